@@ -1,0 +1,56 @@
+#pragma once
+#include "engine/core/Object.h"
+
+namespace Engine {
+
+class GameObject;
+class Transform;
+class Collider;
+
+// A piece of behaviour attached to a game object. The engine calls, per frame and in this
+// order (see FrameLoop.h for the phases):
+//   Awake (on creation, or when first activated) and OnEnable
+//   Start (once, before the object's first fixed step or update)
+//   per fixed step: FixedUpdate, physics step, OnTriggerEnter / OnTriggerStay / OnTriggerExit
+//   input events (pointer down / drag / up)
+//   Update
+//   timed routines
+//   LateUpdate
+//   render
+//   end of frame: deferred destruction (OnDisable, OnDestroy), scene loads
+// plus OnApplicationPause(true/false) when the application goes to the background and back.
+class Component : public Object {
+public:
+  ~Component() override = default;
+
+  GameObject& GetGameObject() const { return *_gameObject; }
+  Transform& GetTransform() const;
+
+  bool Enabled() const { return _enabled; }
+  void SetEnabled(bool enabled);
+  bool IsActiveAndEnabled() const;
+
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void FixedUpdate() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  virtual void OnTriggerEnter(Collider&) {}
+  virtual void OnTriggerStay(Collider&) {}
+  virtual void OnTriggerExit(Collider&) {}
+  virtual void OnApplicationPause(bool) {}
+
+private:
+  friend class GameObject;
+  friend class Scene;
+  GameObject* _gameObject = nullptr;
+  bool _enabled = true;
+  bool _awoken = false;
+  bool _started = false;
+  bool _enabledCalled = false; // OnEnable ran and OnDisable has not yet
+};
+
+} // namespace Engine

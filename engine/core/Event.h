@@ -1,0 +1,94 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <deque>
+#include <utility>
+
+namespace Engine {
+
+using EventToken = uint64_t;
+
+// A typed multicast callback. Handlers run in subscription order. A handler may unsubscribe
+// itself or others while the event is being raised; handlers added during a raise first run
+// on the next raise.
+template <typename... Args> class Event {
+public:
+  using Handler = std::function<void(Args...)>;
+
+  EventToken Subscribe(Handler handler) {
+    EventToken token = ++_nextToken;
+    _handlers.push_back({token, std::move(handler)});
+    return token;
+  }
+
+  // Unsubscribing an unknown or zero token does nothing.
+  void Unsubscribe(EventToken token) {
+    if (token == 0) return;
+    for (auto& entry : _handlers) {
+      if (entry.Token != token) continue;
+      entry.Token = 0;
+      if (_raising == 0) Compact();
+      return;
+    }
+  }
+
+  void Clear() {
+    for (auto& entry : _handlers) entry.Token = 0;
+    if (_raising == 0) Compact();
+  }
+
+  bool Empty() const {
+    for (const auto& entry : _handlers)
+      if (entry.Token != 0) return false;
+    return true;
+  }
+
+  void Raise(Args... args) {
+    ++_raising;
+    const size_t count = _handlers.size();
+    for (size_t i = 0; i < count; ++i) {
+      if (_handlers[i].Token == 0) continue;
+      // A deque keeps elements in place when handlers subscribe during the raise, and
+      // unsubscribed entries are only erased once the outermost raise is over.
+      _handlers[i].Fn(args...);
+    }
+    if (--_raising == 0) Compact();
+  }
+
+private:
+  struct Entry {
+    EventToken Token;
+    Handler Fn;
+  };
+  void Compact() {
+    std::erase_if(_handlers, [](const Entry& e) { return e.Token == 0; });
+  }
+  std::deque<Entry> _handlers;
+  EventToken _nextToken = 0;
+  int _raising = 0;
+};
+
+// Unsubscribes when it goes out of scope; handy for components tied to an event's lifetime.
+template <typename... Args> class ScopedSubscription {
+public:
+  ScopedSubscription() = default;
+  ScopedSubscription(Event<Args...>& e, typename Event<Args...>::Handler h) : _event(&e), _token(e.Subscribe(std::move(h))) {}
+  ScopedSubscription(ScopedSubscription&& o) noexcept : _event(o._event), _token(std::exchange(o._token, 0)) {}
+  ScopedSubscription& operator=(ScopedSubscription&& o) noexcept {
+    Reset();
+    _event = o._event;
+    _token = std::exchange(o._token, 0);
+    return *this;
+  }
+  ~ScopedSubscription() { Reset(); }
+  void Reset() {
+    if (_event && _token) _event->Unsubscribe(_token);
+    _token = 0;
+  }
+
+private:
+  Event<Args...>* _event = nullptr;
+  EventToken _token = 0;
+};
+
+} // namespace Engine

@@ -1,0 +1,103 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+class Scene;
+
+// A named node of a scene: a transform plus components. Create objects through Create (into
+// the active scene); destroy them through Destroy, which takes effect at the end of the frame.
+class GameObject : public Object {
+public:
+  // A new object in the active scene (or in the parent's scene), active unless told otherwise.
+  static GameObject* Create(std::string name, Transform* parent = nullptr, bool active = true);
+  // Deferred: disables now, destroys with its children at the end of the frame.
+  static void Destroy(GameObject* obj);
+  // Moves the object's root hierarchy into the persistent scene, which survives loads.
+  static void DontDestroyOnLoad(GameObject* obj);
+
+  ~GameObject() override;
+
+  const std::string& Name() const { return _name; }
+  void SetName(std::string name) { _name = std::move(name); }
+  Transform& GetTransform() { return _transform; }
+  const Transform& GetTransform() const { return _transform; }
+  Scene* GetScene() const { return _scene; }
+
+  int Layer() const { return _layer; }
+  void SetLayer(int layer) { _layer = layer; }
+
+  bool ActiveSelf() const { return _activeSelf; }
+  bool ActiveInHierarchy() const { return _activeInHierarchy; }
+  void SetActive(bool active);
+
+  template <typename T, typename... Args> T* AddComponent(Args&&... args) {
+    auto c = std::make_unique<T>(std::forward<Args>(args)...);
+    T* raw = c.get();
+    Attach(std::move(c));
+    return raw;
+  }
+
+  template <typename T> T* GetComponent() const {
+    for (const auto& c : _components)
+      if (auto* t = dynamic_cast<T*>(c.get()); t && c->IsAlive()) return t;
+    return nullptr;
+  }
+
+  template <typename T> T* GetComponentInChildren(bool includeInactive = false) const {
+    if (!includeInactive && !_activeInHierarchy) return nullptr;
+    if (auto* t = GetComponent<T>()) return t;
+    for (Transform* child : _transform.Children())
+      if (auto* t = child->GetGameObject().GetComponentInChildren<T>(includeInactive)) return t;
+    return nullptr;
+  }
+
+  template <typename T> void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+    if (!includeInactive && !_activeInHierarchy) return;
+    for (const auto& c : _components)
+      if (auto* t = dynamic_cast<T*>(c.get()); t && c->IsAlive()) out.push_back(t);
+    for (Transform* child : _transform.Children())
+      child->GetGameObject().GetComponentsInChildren<T>(out, includeInactive);
+  }
+
+  template <typename T> T* GetComponentInParent() const {
+    for (const Transform* t = &_transform; t; t = t->Parent())
+      if (auto* c = t->GetGameObject().GetComponent<T>()) return c;
+    return nullptr;
+  }
+
+  // Removes one component at the end of the frame.
+  static void DestroyComponent(Component* c);
+
+  const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
+
+private:
+  friend class Transform;
+  friend class Scene;
+  GameObject(std::string name, Scene* scene);
+
+  void Attach(std::unique_ptr<Component> c);
+  void OnParentChanged();
+  void RefreshActiveInHierarchy(bool notify);
+  void Activate(Component& c);
+  void Deactivate(Component& c);
+  void MoveToScene(Scene* scene);
+  void MarkForDestroy();
+
+  std::string _name;
+  Scene* _scene;
+  Transform _transform;
+  std::vector<std::unique_ptr<Component>> _components;
+  int _layer = 0;
+  bool _activeSelf = true;
+  bool _activeInHierarchy = true;
+  bool _destroyQueued = false;
+};
+
+} // namespace Engine

@@ -1,0 +1,19 @@
+#include "engine/core/Runtime.h"
+
+#include "engine/core/FrameLoop.h"
+#include "engine/core/Routines.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Template.h"
+#include "engine/core/Time.h"
+
+namespace Engine {
+
+void Runtime::Reset() {
+  SceneManager::Shutdown();
+  Routines::Clear();
+  Templates::Clear();
+  Time::Reset();
+  FrameLoop::Set(FrameLoop::Default());
+}
+
+} // namespace Engine

@@ -1,0 +1,142 @@
+#include "engine/core/Scene.h"
+
+#include <algorithm>
+
+namespace Engine {
+
+Scene::~Scene() { DestroyAll(); }
+
+GameObject* Scene::AddObject(std::string name) {
+  _objects.push_back(std::unique_ptr<GameObject>(new GameObject(std::move(name), this)));
+  return _objects.back().get();
+}
+
+void Scene::AdoptObject(std::unique_ptr<GameObject> obj) { _objects.push_back(std::move(obj)); }
+
+std::unique_ptr<GameObject> Scene::ReleaseObject(GameObject* obj) {
+  auto it = std::find_if(_objects.begin(), _objects.end(), [obj](const auto& p) { return p.get() == obj; });
+  if (it == _objects.end()) return nullptr;
+  auto owned = std::move(*it);
+  _objects.erase(it);
+  return owned;
+}
+
+void Scene::UnregisterComponent(Component* c) {
+  std::erase(_components, c);
+  std::erase(_pendingStart, c);
+}
+
+void Scene::RootObjects(std::vector<GameObject*>& out) const {
+  for (const auto& o : _objects)
+    if (!o->GetTransform().Parent()) out.push_back(o.get());
+}
+
+void Scene::RunStarts() {
+  // Start may create objects that queue their own Start; those run in this pass too.
+  for (size_t i = 0; i < _pendingStart.size(); ++i) {
+    Component* c = _pendingStart[i];
+    if (!c->IsActiveAndEnabled()) continue;
+    c->_started = true;
+    c->Start();
+  }
+  std::erase_if(_pendingStart, [](Component* c) { return c->_started || !c->IsAlive(); });
+}
+
+void Scene::RunFixedUpdate() {
+  const size_t n = _components.size();
+  for (size_t i = 0; i < n && i < _components.size(); ++i) {
+    Component* c = _components[i];
+    if (c->_started && c->IsActiveAndEnabled()) c->FixedUpdate();
+  }
+}
+
+void Scene::RunUpdate() {
+  const size_t n = _components.size();
+  for (size_t i = 0; i < n && i < _components.size(); ++i) {
+    Component* c = _components[i];
+    if (c->_started && c->IsActiveAndEnabled()) c->Update();
+  }
+}
+
+void Scene::RunLateUpdate() {
+  const size_t n = _components.size();
+  for (size_t i = 0; i < n && i < _components.size(); ++i) {
+    Component* c = _components[i];
+    if (c->_started && c->IsActiveAndEnabled()) c->LateUpdate();
+  }
+}
+
+void Scene::BroadcastApplicationPause(bool paused) {
+  const size_t n = _components.size();
+  for (size_t i = 0; i < n && i < _components.size(); ++i)
+    if (_components[i]->IsActiveAndEnabled()) _components[i]->OnApplicationPause(paused);
+}
+
+void Scene::DestroyNow(GameObject* obj) {
+  // Children first, so a parent's OnDestroy still finds a consistent (if emptied) hierarchy.
+  while (!obj->_transform._children.empty()) DestroyNow(&obj->_transform._children.back()->GetGameObject());
+  for (auto& c : obj->_components) {
+    obj->Deactivate(*c);
+    if (c->_awoken) c->OnDestroy();
+    c->MarkDestroyed();
+    UnregisterComponent(c.get());
+  }
+  obj->_transform.DetachFromParent();
+  obj->MarkDestroyed();
+  auto owned = ReleaseObject(obj); // freed here, after every callback ran
+}
+
+void Scene::FlushDestroyed() {
+  // Destruction callbacks may queue more destruction; loop until the queues stay empty.
+  while (!_componentDestroyQueue.empty() || !_destroyQueue.empty()) {
+    auto components = std::move(_componentDestroyQueue);
+    _componentDestroyQueue.clear();
+    for (Component* c : components) {
+      if (!c->IsAlive()) continue;
+      GameObject& go = c->GetGameObject();
+      go.Deactivate(*c);
+      if (c->_awoken) c->OnDestroy();
+      c->MarkDestroyed();
+      UnregisterComponent(c);
+      std::erase_if(go._components, [c](const auto& p) { return p.get() == c; });
+    }
+    auto objects = std::move(_destroyQueue);
+    _destroyQueue.clear();
+    for (GameObject* obj : objects) {
+      // The object may already be gone with a destroyed parent, or have moved scenes.
+      bool owned = std::any_of(_objects.begin(), _objects.end(), [obj](const auto& p) { return p.get() == obj; });
+      if (owned) DestroyNow(obj);
+    }
+  }
+}
+
+void Scene::DestroyAll() {
+  if (_destroyingAll) return;
+  _destroyingAll = true;
+  // Every callback first, while all objects still exist; memory afterwards.
+  for (size_t i = 0; i < _objects.size(); ++i) {
+    GameObject* obj = _objects[i].get();
+    for (auto& c : obj->_components) obj->Deactivate(*c);
+  }
+  for (size_t i = 0; i < _objects.size(); ++i) {
+    GameObject* obj = _objects[i].get();
+    for (size_t k = 0; k < obj->_components.size(); ++k) {
+      Component* c = obj->_components[k].get();
+      if (c->_awoken && c->IsAlive()) c->OnDestroy();
+      c->MarkDestroyed();
+    }
+    obj->MarkDestroyed();
+  }
+  for (auto& o : _objects) {
+    o->_transform._children.clear();
+    o->_transform._parent = nullptr;
+  }
+  _components.clear();
+  _pendingStart.clear();
+  _destroyQueue.clear();
+  _componentDestroyQueue.clear();
+  _objects.clear();
+  _destroyingAll = false;
+}
+
+} // namespace Engine

@@ -1,0 +1,59 @@
+#pragma once
+#include "engine/core/GameObject.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+// A loaded scene: owns its game objects and runs their components' callbacks.
+class Scene {
+public:
+  explicit Scene(std::string name) : _name(std::move(name)) {}
+  ~Scene();
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  const std::string& Name() const { return _name; }
+  void RootObjects(std::vector<GameObject*>& out) const;
+  size_t ObjectCount() const { return _objects.size(); }
+
+  template <typename T> T* FindObjectOfType(bool includeInactive = false) const {
+    for (Component* c : _components)
+      if (auto* t = dynamic_cast<T*>(c); t && c->IsAlive() && (includeInactive || c->IsActiveAndEnabled())) return t;
+    return nullptr;
+  }
+
+  // Frame passes, called by the frame loop.
+  void RunStarts();
+  void RunFixedUpdate();
+  void RunUpdate();
+  void RunLateUpdate();
+  void BroadcastApplicationPause(bool paused);
+  void FlushDestroyed();
+  // Calls OnDisable and OnDestroy on everything; memory goes with the scene.
+  void DestroyAll();
+
+private:
+  friend class GameObject;
+  GameObject* AddObject(std::string name);
+  void AdoptObject(std::unique_ptr<GameObject> obj);
+  std::unique_ptr<GameObject> ReleaseObject(GameObject* obj);
+  void RegisterComponent(Component* c) { _components.push_back(c); }
+  void UnregisterComponent(Component* c);
+  void QueueStart(Component* c) { _pendingStart.push_back(c); }
+  void QueueDestroy(GameObject* obj) { _destroyQueue.push_back(obj); }
+  void QueueDestroy(Component* c) { _componentDestroyQueue.push_back(c); }
+  void DestroyNow(GameObject* obj);
+
+  std::string _name;
+  std::vector<std::unique_ptr<GameObject>> _objects;
+  std::vector<Component*> _components;
+  std::vector<Component*> _pendingStart;
+  std::vector<GameObject*> _destroyQueue;
+  std::vector<Component*> _componentDestroyQueue;
+  bool _destroyingAll = false;
+};
+
+} // namespace Engine

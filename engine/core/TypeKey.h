@@ -1,0 +1,41 @@
+#pragma once
+#include <functional>
+#include <string_view>
+
+namespace Engine {
+
+// An exact, reflection-free key for a C++ type: one address per type, plus its readable
+// full name ("Kiv::Currency::CurrencyModel") for messages.
+struct TypeKey {
+  const void* Id = nullptr;
+  std::string_view Name;
+
+  bool operator==(const TypeKey& o) const { return Id == o.Id; }
+  bool operator!=(const TypeKey& o) const { return Id != o.Id; }
+  explicit operator bool() const { return Id != nullptr; }
+};
+
+namespace Detail {
+template <typename T> struct TypeKeyTag {
+  static constexpr char Anchor = 0;
+};
+
+template <typename T> constexpr std::string_view PrettyName() {
+  std::string_view p = __PRETTY_FUNCTION__;
+  constexpr std::string_view marker = "T = ";
+  auto start = p.find(marker) + marker.size();
+  auto end = p.find_first_of(";]", start);
+  return p.substr(start, end - start);
+}
+} // namespace Detail
+
+template <typename T> TypeKey TypeKeyOf() {
+  return TypeKey{&Detail::TypeKeyTag<T>::Anchor, Detail::PrettyName<T>()};
+}
+
+struct TypeKeyHash {
+  size_t operator()(const TypeKey& k) const noexcept { return std::hash<const void*>{}(k.Id); }
+};
+
+} // namespace Engine
+

@@ -1,0 +1,177 @@
+#include "engine/core/Event.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Routines.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Template.h"
+#include "engine/core/Time.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+using namespace Engine;
+
+namespace {
+std::vector<std::string> g_calls;
+
+struct Recorder : Component {
+  std::string tag;
+  explicit Recorder(std::string t) : tag(std::move(t)) {}
+  void Awake() override { g_calls.push_back(tag + ".Awake"); }
+  void OnEnable() override { g_calls.push_back(tag + ".OnEnable"); }
+  void Start() override { g_calls.push_back(tag + ".Start"); }
+  void FixedUpdate() override { g_calls.push_back(tag + ".FixedUpdate"); }
+  void Update() override { g_calls.push_back(tag + ".Update"); }
+  void LateUpdate() override { g_calls.push_back(tag + ".LateUpdate"); }
+  void OnDisable() override { g_calls.push_back(tag + ".OnDisable"); }
+  void OnDestroy() override { g_calls.push_back(tag + ".OnDestroy"); }
+};
+
+class CoreTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    Runtime::Reset();
+    g_calls.clear();
+    SceneManager::Register("A", [](Scene&) {});
+    SceneManager::Register("B", [](Scene&) {});
+    SceneManager::LoadSceneNow("A");
+  }
+  void TearDown() override { Runtime::Reset(); }
+};
+} // namespace
+
+TEST_F(CoreTest, CallbacksRunInTheDocumentedFrameOrder) {
+  GameObject::Create("o")->AddComponent<Recorder>("r");
+  FrameLoop::RunFrame(0.02f); // exactly one fixed step
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.Start", "r.FixedUpdate", "r.Update",
+                                               "r.LateUpdate"}));
+}
+
+TEST_F(CoreTest, InactiveObjectsAwakeOnFirstActivation) {
+  GameObject* o = GameObject::Create("o", nullptr, false);
+  o->AddComponent<Recorder>("r");
+  EXPECT_TRUE(g_calls.empty());
+  o->SetActive(true);
+  o->SetActive(false);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.OnDisable"}));
+}
+
+TEST_F(CoreTest, DestructionIsDeferredAndHandlesReadNullAfterwards) {
+  GameObject* parent = GameObject::Create("p");
+  GameObject* child = GameObject::Create("c", &parent->GetTransform());
+  Handle<Recorder> h = child->AddComponent<Recorder>("c");
+  GameObject::Destroy(parent);
+  EXPECT_TRUE(h);
+  FrameLoop::RunFrame(0.0f);
+  EXPECT_FALSE(h);
+  EXPECT_EQ(SceneManager::ActiveScene()->ObjectCount(), 0u);
+  EXPECT_EQ(g_calls.back(), "c.OnDestroy");
+}
+
+TEST_F(CoreTest, PersistentObjectsSurviveSceneLoads) {
+  Handle<GameObject> kept = GameObject::Create("kept");
+  Handle<GameObject> dropped = GameObject::Create("dropped");
+  GameObject::DontDestroyOnLoad(kept.Get());
+  SceneManager::LoadScene("B");
+  FrameLoop::RunFrame(0.0f);
+  EXPECT_EQ(SceneManager::ActiveScene()->Name(), "B");
+  EXPECT_TRUE(kept);
+  EXPECT_FALSE(dropped);
+}
+
+TEST_F(CoreTest, LoadingAnUnknownSceneThrows) { EXPECT_THROW(SceneManager::LoadScene("Nope"), std::runtime_error); }
+
+TEST_F(CoreTest, TransformHierarchyComposesWorldValues) {
+  GameObject* parent = GameObject::Create("p");
+  GameObject* child = GameObject::Create("c", &parent->GetTransform());
+  parent->GetTransform().SetLocalPosition({1, 2, 0});
+  parent->GetTransform().SetLocalScale({2, 2, 2});
+  child->GetTransform().SetLocalPosition({1, 0, 0});
+  EXPECT_FLOAT_EQ(child->GetTransform().Position().x, 3.0f);
+  parent->GetTransform().SetLocalPosition({0, 0, 0});
+  EXPECT_FLOAT_EQ(child->GetTransform().Position().x, 2.0f);
+  child->GetTransform().SetParent(nullptr);
+  EXPECT_FLOAT_EQ(child->GetTransform().Position().x, 2.0f);
+  EXPECT_FLOAT_EQ(child->GetTransform().LocalScale().x, 2.0f);
+}
+
+TEST_F(CoreTest, TemplatesBuildInactiveAndCloneActive) {
+  const Template& t = Templates::Register("Thing", [](GameObject& root) { root.AddComponent<Recorder>("t"); });
+  GameObject* built = t.Build();
+  EXPECT_FALSE(built->ActiveSelf());
+  EXPECT_TRUE(g_calls.empty());
+  GameObject* clone = t.Clone();
+  EXPECT_TRUE(clone->ActiveInHierarchy());
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"t.Awake", "t.OnEnable"}));
+  EXPECT_THROW(Templates::Get("Missing"), std::runtime_error);
+}
+
+TEST_F(CoreTest, TimeScaleZeroPausesFixedStepsButNotRealTime) {
+  GameObject::Create("o")->AddComponent<Recorder>("r");
+  Time::SetTimeScale(0.0f);
+  FrameLoop::RunFrame(0.1f);
+  EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "r.FixedUpdate"), 0);
+  EXPECT_FLOAT_EQ(Time::DeltaTime(), 0.0f);
+  EXPECT_FLOAT_EQ(Time::UnscaledDeltaTime(), 0.1f);
+  Time::SetTimeScale(1.0f);
+  FrameLoop::RunFrame(0.1f);
+  EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "r.FixedUpdate"), 5);
+}
+
+TEST_F(CoreTest, RoutinesStepUntilDoneAndEndWithTheirOwner) {
+  GameObject* o = GameObject::Create("o");
+  Recorder* r = o->AddComponent<Recorder>("r");
+  int steps = 0;
+  Routines::Start(*r, [&] { return ++steps == 3; });
+  int forever = 0;
+  Routines::Start(*r, [&] { ++forever; return false; });
+  for (int i = 0; i < 5; ++i) FrameLoop::RunFrame(0.016f);
+  EXPECT_EQ(steps, 3);
+  o->SetActive(false);
+  FrameLoop::RunFrame(0.016f);
+  EXPECT_EQ(forever, 5);
+  EXPECT_EQ(Routines::Count(), 0u);
+}
+
+TEST(EventTest, HandlersMayUnsubscribeDuringRaise) {
+  Event<int> e;
+  std::vector<int> seen;
+  EventToken self = 0, other = 0;
+  self = e.Subscribe([&](int v) { seen.push_back(v); e.Unsubscribe(self); });
+  e.Subscribe([&](int v) { seen.push_back(10 + v); e.Unsubscribe(other); });
+  other = e.Subscribe([&](int v) { seen.push_back(100 + v); });
+  e.Subscribe([&](int) { e.Subscribe([&](int v) { seen.push_back(1000 + v); }); });
+  e.Raise(1);
+  EXPECT_EQ(seen, (std::vector<int>{1, 11}));
+  seen.clear();
+  e.Raise(2);
+  EXPECT_EQ(seen, (std::vector<int>{12, 1002}));
+}
+
+TEST(RandomTest, RangesHonourTheirBounds) {
+  Random::Seed(7);
+  EXPECT_EQ(Random::Range(5, 5), 5);
+  EXPECT_EQ(Random::Range(5, 2), 5);
+  bool sawMin = false;
+  for (int i = 0; i < 2000; ++i) {
+    int v = Random::Range(0, 3);
+    ASSERT_GE(v, 0);
+    ASSERT_LT(v, 3);
+    float f = Random::Range(1.0f, 2.0f);
+    ASSERT_GE(f, 1.0f);
+    ASSERT_LE(f, 2.0f);
+    sawMin |= v == 0;
+  }
+  EXPECT_TRUE(sawMin);
+}
+
+TEST(LogTest, CaptureSeesLinesByLevel) {
+  LogCapture capture;
+  Log::Warning("More than one object of type {0} found", "X");
+  EXPECT_TRUE(capture.Contains(LogLevel::Warning, "type X found"));
+  EXPECT_EQ(capture.Count(LogLevel::Error), 0);
+}
