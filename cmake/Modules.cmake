@@ -36,3 +36,14 @@ function(driller_test name)
   endif()
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "DRILLER_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
 endfunction()
+
+# driller_bench(<name> DEPS <targets...>): one Google Benchmark binary of every .cpp under
+# the current folder (bench/<area>/). Run them from build/bench/<area>/.
+function(driller_bench name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(${name} ${sources})
+  target_compile_options(${name} PRIVATE ${DRILLER_WARNINGS})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
+endfunction()
