@@ -1,0 +1,56 @@
+#include "app/Runner.h"
+
+#include "content/Content.h"
+#include "engine/core/Application.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/platform/DataFolder.h"
+
+#include <SDL.h>
+#include <chrono>
+
+namespace App {
+namespace {
+constexpr float HeadlessFrame = 1.0f / 60.0f;
+
+bool ReachedLimit(const Options& o) {
+  if (o.Frames && Engine::Time::FrameCount() >= *o.Frames) return true;
+  if (o.Seconds && Engine::Time::TimeSinceStart() >= *o.Seconds) return true;
+  return false;
+}
+} // namespace
+
+int Run(const Options& options) {
+  Engine::Runtime::Reset();
+  Engine::Application::SetHeadless(options.Headless);
+  if (!options.DataDir.empty()) Engine::DataFolder::Override(options.DataDir);
+  if (options.Seed) Engine::Random::Seed(*options.Seed);
+
+  Content::Settings settings;
+  settings.Autoplay = options.Autoplay;
+  Content::RegisterAll(settings);
+
+  const std::string first = options.Scene.empty() ? Content::BootSceneName : options.Scene;
+  if (!Engine::SceneManager::IsRegistered(first)) throw std::runtime_error("unknown scene '" + first + "'");
+  Engine::SceneManager::LoadSceneNow(first);
+
+  using Clock = std::chrono::steady_clock;
+  auto last = Clock::now();
+  while (!Engine::Application::IsQuitRequested() && !ReachedLimit(options)) {
+    float dt = HeadlessFrame;
+    if (!options.Headless) {
+      auto now = Clock::now();
+      dt = std::chrono::duration<float>(now - last).count();
+      last = now;
+    }
+    Engine::FrameLoop::RunFrame(dt);
+  }
+  Engine::SceneManager::Shutdown();
+  return 0;
+}
+
+} // namespace App
