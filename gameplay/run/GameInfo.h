@@ -25,7 +25,7 @@ struct GameInfo {
   int objectiveIndex = 0;
   std::vector<RewardInfo> rewards;
   std::vector<Stats::StatModifierInfo> Modifiers;
-  std::optional<Gameplay::GameResult> GameResult;
+  std::optional<::Gameplay::GameResult> GameResult;
   bool tutorialEnabled = false;
   float enemyHpMultiplier = 1.0f;
   float enemyAttackPowerMultiplier = 1.0f;

@@ -16,7 +16,7 @@ struct GameplayConfigData final : IGameplayConfig {
   float pickUpDetectionRadius = 0;
   bool joystickVisible = false;
   float pickUpDistanceThreshold = 0;
-  Gameplay::PickUpThresholdType pickUpThresholdType = Gameplay::PickUpThresholdType::PassThrough;
+  ::Gameplay::PickUpThresholdType pickUpThresholdType = ::Gameplay::PickUpThresholdType::PassThrough;
   float actionCameraSensitivity = 0;
   float tileHpMultiplier = 1;
   bool autoGrabEnabled = true;
@@ -34,7 +34,7 @@ struct GameplayConfigData final : IGameplayConfig {
   float PickUpDetectionRadius() const override { return pickUpDetectionRadius; }
   bool JoystickVisible() const override { return joystickVisible; }
   float PickUpDistanceThreshold() const override { return pickUpDistanceThreshold; }
-  Gameplay::PickUpThresholdType PickUpThresholdType() const override { return pickUpThresholdType; }
+  ::Gameplay::PickUpThresholdType PickUpThresholdType() const override { return pickUpThresholdType; }
   float ActionCameraSensitivity() const override { return actionCameraSensitivity; }
   float TileHpMultiplier() const override { return tileHpMultiplier; }
   bool AutoGrabEnabled() const override { return autoGrabEnabled; }

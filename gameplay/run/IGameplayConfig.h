@@ -19,7 +19,7 @@ public:
   virtual float PickUpDetectionRadius() const = 0;
   virtual bool JoystickVisible() const = 0;
   virtual float PickUpDistanceThreshold() const = 0;
-  virtual PickUpThresholdType PickUpThresholdType() const = 0;
+  virtual ::Gameplay::PickUpThresholdType PickUpThresholdType() const = 0;
   virtual float ActionCameraSensitivity() const = 0;
   virtual float TileHpMultiplier() const = 0;
   virtual bool AutoGrabEnabled() const = 0;

@@ -7,12 +7,12 @@ namespace Gameplay::Stats {
 
 // A stat and a number: base values in configuration, talent deltas in the run's parameters.
 struct StatValue {
-  const Stat* Stat = nullptr;
+  const ::Gameplay::Stats::Stat* Stat = nullptr;
   float Value = 0.0f;
 };
 
 struct StatModifierInfo {
-  const Stat* Stat = nullptr;
+  const ::Gameplay::Stats::Stat* Stat = nullptr;
   float Value = 0.0f;
 };
 
