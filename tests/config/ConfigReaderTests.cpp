@@ -1,0 +1,132 @@
+#include "lib/config/ConfigReader.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <map>
+#include <string>
+#include <unistd.h>
+
+using namespace Kiv::Config;
+
+namespace {
+struct Kind {
+  std::string Name;
+  int Strength;
+  float Weight;
+  const std::string* Template;
+};
+
+struct TilesConfig {
+  std::vector<Kind> Kinds;
+  bool Shuffle;
+
+  static TilesConfig Read(const ConfigReader& r) {
+    static const std::map<std::string, std::string> templates = {{"Rock", "rock"}, {"Gold", "gold"}};
+    auto lookup = [](const std::string& name) -> const std::string* {
+      auto it = templates.find(name);
+      return it == templates.end() ? nullptr : &it->second;
+    };
+    TilesConfig config{{}, r.Field("shuffle", false)};
+    for (const ConfigReader& kind : r.Items("kinds"))
+      config.Kinds.push_back({kind.Field<std::string>("name", "?"), kind.Field("strength", 1, Range<int>::AtLeast(1)),
+                              kind.Field("weight", 1.0f, Range<float>::Between(0.0f, 10.0f)),
+                              kind.Reference("template", "template", lookup)});
+    return config;
+  }
+};
+
+class ConfigTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    _dir = std::filesystem::temp_directory_path() / ("driller-config-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(_dir / "assets/config");
+  }
+  void TearDown() override { std::filesystem::remove_all(_dir); }
+
+  void Write(const std::string& text) { std::ofstream(_dir / "assets/config/tiles.json") << text; }
+  std::string ErrorOf(const std::string& text) {
+    Write(text);
+    try {
+      Load<TilesConfig>(_dir / "assets/config", "tiles");
+    } catch (const ConfigError& e) {
+      std::string message = e.what();
+      return message.substr(message.find("assets/config/"));
+    }
+    return "no error";
+  }
+
+  std::filesystem::path _dir;
+};
+} // namespace
+
+TEST_F(ConfigTest, AbsentFieldsTakeTheirDefaults) {
+  Write(R"({"kinds":[{"template":"Rock"},{"strength":4,"weight":2,"template":"Gold","extra":true}]})");
+  TilesConfig config = Load<TilesConfig>(_dir / "assets/config", "tiles");
+  ASSERT_EQ(config.Kinds.size(), 2u);
+  EXPECT_FALSE(config.Shuffle);
+  EXPECT_EQ(config.Kinds[0].Name, "?");
+  EXPECT_EQ(config.Kinds[0].Strength, 1);
+  EXPECT_FLOAT_EQ(config.Kinds[0].Weight, 1.0f);
+  EXPECT_EQ(*config.Kinds[0].Template, "rock");
+  EXPECT_EQ(config.Kinds[1].Strength, 4);
+  EXPECT_FLOAT_EQ(config.Kinds[1].Weight, 2.0f);
+  EXPECT_EQ(*config.Kinds[1].Template, "gold");
+}
+
+TEST_F(ConfigTest, UnusableValuesNameFileFieldAndValue) {
+  const std::string kinds = R"({"kinds":[{"template":"Rock"},{"template":"Rock"},)";
+  struct Case {
+    std::string text, message;
+  } cases[] = {
+      {kinds + R"({"strength":-3,"template":"Rock"}]})",
+       "assets/config/tiles.json: field 'kinds[2].strength' has value -3, expected at least 1"},
+      {kinds + R"({"weight":12.5,"template":"Rock"}]})",
+       "assets/config/tiles.json: field 'kinds[2].weight' has value 12.5, expected between 0 and 10"},
+      {kinds + R"({"strength":"hard","template":"Rock"}]})",
+       "assets/config/tiles.json: field 'kinds[2].strength' has value \"hard\", expected a whole number"},
+      {kinds + R"({"strength":2.5,"template":"Rock"}]})",
+       "assets/config/tiles.json: field 'kinds[2].strength' has value 2.5, expected a whole number"},
+      {kinds + R"({"strength":99999999999,"template":"Rock"}]})",
+       "assets/config/tiles.json: field 'kinds[2].strength' has value 99999999999, expected a whole number"},
+      {R"({"shuffle":1})", "assets/config/tiles.json: field 'shuffle' has value 1, expected true or false"},
+      {R"({"kinds":{"template":"Rock"}})",
+       "assets/config/tiles.json: field 'kinds' has value {\"template\":\"Rock\"}, expected a list"},
+      {kinds + R"(3]})", "assets/config/tiles.json: field 'kinds[2]' has value 3, expected an object"},
+      {kinds + R"({"template":"Lava"}]})",
+       "assets/config/tiles.json: field 'kinds[2].template' has value \"Lava\", expected the name of a known template"},
+      {kinds + R"({}]})", "assets/config/tiles.json: field 'kinds[2].template' is missing, expected a string"},
+      {"[1,2]", "assets/config/tiles.json: the file holds [1,2], expected an object"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ErrorOf(c.text), c.message) << c.text;
+}
+
+TEST_F(ConfigTest, MissingOrBrokenFilesAreErrorsNamingTheFile) {
+  const std::string broken = ErrorOf("{\"kinds\":");
+  EXPECT_EQ(broken.rfind("assets/config/tiles.json: not valid JSON: ", 0), 0u) << broken;
+  EXPECT_NE(broken.find("line 1, column 10"), std::string::npos) << broken;
+  std::filesystem::remove(_dir / "assets/config/tiles.json");
+  try {
+    Load<TilesConfig>(_dir / "assets/config", "tiles");
+    FAIL() << "a missing file loaded";
+  } catch (const ConfigError& e) {
+    EXPECT_NE(std::string(e.what()).find("assets/config/tiles.json: file is missing"), std::string::npos) << e.what();
+  }
+}
+
+TEST(ConfigReaderTest, NestedObjectsListsAndOwnChecks) {
+  ConfigReader r = ConfigReader::Parse(R"({"wave":{"sizes":[1,2,3],"delay":0.5}})", "waves.json");
+  ConfigReader wave = r.Child("wave");
+  EXPECT_EQ(wave.Path(), "wave");
+  EXPECT_EQ(wave.List<int>("sizes"), (std::vector<int>{1, 2, 3}));
+  EXPECT_TRUE(r.Child("absent").List<int>("sizes").empty());
+  EXPECT_DOUBLE_EQ(wave.Field("delay", 0.0), 0.5);
+  EXPECT_EQ(r.OptionalReference("boss", "enemy", [](const std::string&) -> const int* { return nullptr; }), nullptr);
+  EXPECT_THROW(ConfigReader::Parse(R"({"wave":{"sizes":[1,"x"]}})", "w.json").Child("wave").List<int>("sizes"),
+               ConfigError);
+  try {
+    wave.Fail("delay", "a delay shorter than the wave");
+  } catch (const ConfigError& e) {
+    EXPECT_STREQ(e.what(), "waves.json: field 'wave.delay' has value 0.5, expected a delay shorter than the wave");
+  }
+}
