@@ -1,0 +1,15 @@
+#pragma once
+#include <cstdint>
+
+namespace Gameplay::Data {
+
+// The size of a chapter's cave (configuration).
+struct MapData {
+  int32_t width = 40;
+  int32_t height = 120;
+
+  int32_t Width() const { return width; }
+  int32_t Height() const { return height; }
+};
+
+} // namespace Gameplay::Data
