@@ -1,0 +1,18 @@
+#pragma once
+#include "engine/input/PointerEvent.h"
+
+namespace Engine {
+
+// Receives pointer events in priority order (see Input::AddPointerHandler).
+// Returning true from OnPointerDown takes the pointer: its drags and its up then go to this
+// handler alone. Drags and ups of a pointer nobody took are offered in priority order; a
+// handler that returns true on such a drag takes the pointer from then on.
+class IPointerHandler {
+public:
+  virtual ~IPointerHandler() = default;
+  virtual bool OnPointerDown(const PointerEvent& e) = 0;
+  virtual bool OnPointerDrag(const PointerEvent& e) = 0;
+  virtual bool OnPointerUp(const PointerEvent& e) = 0;
+};
+
+} // namespace Engine

@@ -1,0 +1,199 @@
+#include "engine/input/Input.h"
+
+#include "engine/core/FrameLoop.h"
+#include "engine/core/Log.h"
+#include "engine/input/InputQueue.h"
+#include "engine/input/KeyboardState.h"
+#include "engine/input/PointerIds.h"
+#include "engine/input/PointerRouter.h"
+
+#include <glm/vec2.hpp>
+
+namespace Engine {
+namespace {
+struct InputState {
+  PointerRouter Router;
+  KeyboardState Keys;
+  PointerIds Ids;
+  InputQueue Queue;
+  glm::ivec2 Screen{1280, 720};
+  glm::ivec2 Window{0, 0}; // zero: the same as the screen
+};
+
+InputState& State() {
+  static InputState state;
+  return state;
+}
+
+// Runtime resets and custom loops replace the frame tree, so the phase is re-added on demand.
+void EnsurePhase() {
+  FramePhase& root = FrameLoop::Current();
+  if (root.Find(TypeKeyOf<Phases::InputEvents>())) return;
+  FramePhase* pre = root.Find(TypeKeyOf<Phases::PreUpdate>());
+  if (!pre) {
+    Log::Error("Input: the frame loop has no PreUpdate phase; input is not dispatched");
+    return;
+  }
+  pre->SubPhases.push_back(FramePhase::Make<Phases::InputEvents>([] {
+    InputState& s = State();
+    s.Queue.Dispatch(s.Router, s.Keys);
+  }));
+}
+
+void Push(QueuedInput::Kind kind, int id, glm::vec2 position) {
+  EnsurePhase();
+  State().Queue.Push(QueuedInput{kind, id, position});
+}
+
+void PushKey(QueuedInput::Kind kind, const SDL_KeyboardEvent& key) {
+  if (key.repeat) return;
+  EnsurePhase();
+  State().Queue.Push(QueuedInput{kind, 0, {}, key.keysym.scancode, key.keysym.sym});
+}
+
+void Cancel() {
+  EnsurePhase();
+  State().Ids.Clear();
+  State().Queue.Push(QueuedInput{QueuedInput::Kind::Cancel});
+}
+
+glm::vec2 FingerPosition(float x, float y) {
+  glm::vec2 screen = State().Screen;
+  return {x * screen.x, (1.0f - y) * screen.y};
+}
+
+glm::vec2 MousePosition(int x, int y) {
+  glm::vec2 screen = State().Screen;
+  glm::vec2 window = State().Window.x > 0 && State().Window.y > 0 ? glm::vec2(State().Window) : screen;
+  return FingerPosition(static_cast<float>(x) / window.x, static_cast<float>(y) / window.y);
+}
+
+void HandleFinger(const SDL_TouchFingerEvent& f) {
+  // Fingers that SDL makes up from the mouse would double every click.
+  if (f.touchId == SDL_MOUSE_TOUCHID) return;
+  PointerIds& ids = State().Ids;
+  glm::vec2 position = FingerPosition(f.x, f.y);
+  if (f.type == SDL_FINGERDOWN) {
+    int id = ids.FingerDown(f.touchId, f.fingerId);
+    if (id != PointerIds::None) Push(QueuedInput::Kind::PointerDown, id, position);
+  } else if (f.type == SDL_FINGERMOTION) {
+    int id = ids.Finger(f.touchId, f.fingerId);
+    if (id != PointerIds::None) Push(QueuedInput::Kind::PointerMove, id, position);
+  } else {
+    int id = ids.FingerUp(f.touchId, f.fingerId);
+    if (id != PointerIds::None) Push(QueuedInput::Kind::PointerUp, id, position);
+  }
+}
+
+void HandleMouseButton(const SDL_MouseButtonEvent& b) {
+  if (b.which == SDL_TOUCH_MOUSEID || b.button != SDL_BUTTON_LEFT) return;
+  PointerIds& ids = State().Ids;
+  glm::vec2 position = MousePosition(b.x, b.y);
+  if (b.type == SDL_MOUSEBUTTONDOWN) {
+    Push(QueuedInput::Kind::PointerDown, ids.MouseDown(), position);
+  } else if (int id = ids.MouseUp(); id != PointerIds::None) {
+    Push(QueuedInput::Kind::PointerUp, id, position);
+  }
+}
+
+void HandleMouseMotion(const SDL_MouseMotionEvent& m) {
+  int id = State().Ids.Mouse();
+  if (m.which == SDL_TOUCH_MOUSEID || id == PointerIds::None) return;
+  Push(QueuedInput::Kind::PointerMove, id, MousePosition(m.x, m.y));
+}
+
+void HandleWindow(const SDL_WindowEvent& w) {
+  if (w.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+    // The matching ups and key releases may never arrive while another window has focus.
+    Cancel();
+    FrameLoop::SetApplicationPaused(true);
+  } else if (w.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+    FrameLoop::SetApplicationPaused(false);
+  }
+}
+} // namespace
+
+void Input::ConfigureSdlHints() {
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+}
+
+void Input::SetScreenSize(int width, int height) {
+  if (width <= 0 || height <= 0) {
+    Log::Warning("Input: ignoring screen size {0}x{1}", width, height);
+    return;
+  }
+  State().Screen = {width, height};
+}
+
+void Input::SetWindowSize(int width, int height) { State().Window = {width, height}; }
+
+glm::ivec2 Input::ScreenSize() { return State().Screen; }
+
+void Input::HandleEvent(const SDL_Event& event) {
+  switch (event.type) {
+  case SDL_FINGERDOWN:
+  case SDL_FINGERMOTION:
+  case SDL_FINGERUP: HandleFinger(event.tfinger); break;
+  case SDL_MOUSEBUTTONDOWN:
+  case SDL_MOUSEBUTTONUP: HandleMouseButton(event.button); break;
+  case SDL_MOUSEMOTION: HandleMouseMotion(event.motion); break;
+  case SDL_KEYDOWN: PushKey(QueuedInput::Kind::KeyDown, event.key); break;
+  case SDL_KEYUP: PushKey(QueuedInput::Kind::KeyUp, event.key); break;
+  case SDL_WINDOWEVENT: HandleWindow(event.window); break;
+  case SDL_APP_WILLENTERBACKGROUND:
+    Cancel();
+    FrameLoop::SetApplicationPaused(true);
+    break;
+  case SDL_APP_DIDENTERFOREGROUND: FrameLoop::SetApplicationPaused(false); break;
+  default: break;
+  }
+}
+
+void Input::InjectPointerDown(int id, glm::vec2 position) {
+  State().Ids.Down(id);
+  Push(QueuedInput::Kind::PointerDown, id, position);
+}
+
+void Input::InjectPointerMove(int id, glm::vec2 position) { Push(QueuedInput::Kind::PointerMove, id, position); }
+
+void Input::InjectPointerUp(int id, glm::vec2 position) {
+  State().Ids.Up(id);
+  Push(QueuedInput::Kind::PointerUp, id, position);
+}
+
+void Input::AddPointerHandler(IPointerHandler& handler, int priority) {
+  EnsurePhase();
+  State().Router.Add(handler, priority);
+}
+
+void Input::RemovePointerHandler(IPointerHandler& handler) { State().Router.Remove(handler); }
+
+bool Input::PrimaryPointerHeld() { return State().Router.PrimaryHeld(); }
+glm::vec2 Input::PrimaryPointerPosition() { return State().Router.PrimaryPosition(); }
+bool Input::PointerHeld(int id) { return State().Router.Held(id); }
+int Input::PointersHeld() { return State().Router.HeldCount(); }
+
+bool Input::KeyHeld(SDL_Keycode key) { return State().Keys.Held(key); }
+bool Input::KeyPressed(SDL_Keycode key) { return State().Keys.Pressed(key); }
+bool Input::KeyReleased(SDL_Keycode key) { return State().Keys.Released(key); }
+bool Input::ScancodeHeld(SDL_Scancode scancode) { return State().Keys.Held(scancode); }
+bool Input::ScancodePressed(SDL_Scancode scancode) { return State().Keys.Pressed(scancode); }
+bool Input::ScancodeReleased(SDL_Scancode scancode) { return State().Keys.Released(scancode); }
+glm::vec2 Input::KeyboardDirection() { return State().Keys.Direction(); }
+
+bool Input::BackPressed() {
+  return State().Keys.Pressed(SDL_SCANCODE_ESCAPE) || State().Keys.Pressed(SDL_SCANCODE_AC_BACK);
+}
+
+void Input::Reset() {
+  InputState& s = State();
+  s.Router.Clear();
+  s.Keys.Clear();
+  s.Ids.Clear();
+  s.Queue.Clear();
+  s.Screen = {1280, 720};
+  s.Window = {0, 0};
+}
+
+} // namespace Engine

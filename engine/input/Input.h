@@ -1,0 +1,67 @@
+#pragma once
+#include "engine/input/IPointerHandler.h"
+
+#include <SDL.h>
+
+#include <glm/vec2.hpp>
+
+namespace Engine {
+
+namespace Phases {
+struct InputEvents {}; // inside PreUpdate: queued input is applied and pointer events dispatched
+} // namespace Phases
+
+// Touch, mouse and keyboard input.
+//
+// The runner passes every SDL event to HandleEvent. Events are queued and applied once per
+// frame in Phases::InputEvents, so state reads (held keys, the primary pointer) stay the same
+// for the whole frame. Pointer positions are screen pixels, origin at the bottom-left corner,
+// y up. Fingers and the mouse's left button are the same kind of pointer; the touch-emulated
+// mouse events SDL sends for fingers are ignored so a gesture is never seen twice.
+// Pointer events go to handlers in priority order: the UI registers above world input and
+// whatever it does not take goes on to world input.
+class Input {
+public:
+  // Before SDL_Init: mouse clicks must not also arrive as fingers. Fingers may still send
+  // emulated mouse events for other consumers (the debug panel); Input ignores those.
+  static void ConfigureSdlHints();
+  // The drawable size in pixels, which scales finger coordinates.
+  static void SetScreenSize(int width, int height);
+  // The window size in SDL's mouse coordinates when it differs from the pixels (high DPI).
+  static void SetWindowSize(int width, int height);
+  static glm::ivec2 ScreenSize();
+
+  static void HandleEvent(const SDL_Event& event);
+
+  // Synthetic pointers for bots and tests, through the same queue and dispatch as fingers.
+  static void InjectPointerDown(int id, glm::vec2 position);
+  static void InjectPointerMove(int id, glm::vec2 position);
+  static void InjectPointerUp(int id, glm::vec2 position);
+
+  // Higher priority first (PointerPriority::Ui above PointerPriority::World); equal
+  // priorities in registration order. Safe to call from inside a handler.
+  static void AddPointerHandler(IPointerHandler& handler, int priority);
+  static void RemovePointerHandler(IPointerHandler& handler);
+
+  // The primary pointer is the one held longest; its position stays where it last was.
+  static bool PrimaryPointerHeld();
+  static glm::vec2 PrimaryPointerPosition();
+  static bool PointerHeld(int id);
+  static int PointersHeld();
+
+  static bool KeyHeld(SDL_Keycode key);
+  static bool KeyPressed(SDL_Keycode key);
+  static bool KeyReleased(SDL_Keycode key);
+  static bool ScancodeHeld(SDL_Scancode scancode);
+  static bool ScancodePressed(SDL_Scancode scancode);
+  static bool ScancodeReleased(SDL_Scancode scancode);
+  // Arrow keys or WASD as a stick value (length at most 1, y up).
+  static glm::vec2 KeyboardDirection();
+  // Escape, or the platform's back button, went down this frame.
+  static bool BackPressed();
+
+  // Forgets handlers, pointers, keys and queued events (tests, runner restarts).
+  static void Reset();
+};
+
+} // namespace Engine

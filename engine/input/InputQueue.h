@@ -1,0 +1,38 @@
+#pragma once
+#include "engine/input/KeyboardState.h"
+#include "engine/input/PointerRouter.h"
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace Engine {
+
+struct QueuedInput {
+  enum class Kind : uint8_t { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp, Cancel };
+  Kind Type = Kind::Cancel;
+  int PointerId = 0;
+  glm::vec2 Position{0.0f};
+  SDL_Scancode Scancode = SDL_SCANCODE_UNKNOWN;
+  SDL_Keycode Key = SDLK_UNKNOWN;
+};
+
+// Input events wait here until the frame's dispatch, so every component sees the same state
+// for a whole frame. Buffers keep their capacity: steady frames do not allocate.
+class InputQueue {
+public:
+  InputQueue();
+  void Push(const QueuedInput& input);
+  // Applies what was queued before the call; events pushed meanwhile wait for the next one.
+  void Dispatch(PointerRouter& router, KeyboardState& keys);
+  void Clear() { _pending.clear(); }
+  size_t Pending() const { return _pending.size(); }
+
+private:
+  static void Apply(const QueuedInput& input, PointerRouter& router, KeyboardState& keys);
+  std::vector<QueuedInput> _pending;
+  std::vector<QueuedInput> _running;
+};
+
+} // namespace Engine
