@@ -1,6 +1,6 @@
 #pragma once
 #include "gameplay/cave/IntVec2.h"
-#include "gameplay/cave/OpenedCells.h"
+#include "gameplay/cave/OrderedCellSet.h"
 
 #include <cstdint>
 #include <vector>
@@ -33,7 +33,7 @@ private:
   RoomMap* _roomMap = nullptr;
   bool _debugEnabled = false;
   std::vector<IntVec2> _bufferPosition;
-  OpenedCells _opened;
+  OrderedCellSet _opened;
 };
 
 } // namespace Gameplay

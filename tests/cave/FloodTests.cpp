@@ -2,7 +2,7 @@
 #include "engine/core/Runtime.h"
 #include "gameplay/cave/FloodUtils.h"
 #include "gameplay/cave/Map.h"
-#include "gameplay/cave/OpenedCells.h"
+#include "gameplay/cave/OrderedCellSet.h"
 #include "gameplay/cave/RandomWalkUtils.h"
 #include "gameplay/cave/RoomFlooder.h"
 #include "gameplay/cave/RoomMap.h"
@@ -122,8 +122,8 @@ TEST_F(RoomFlooderTest, NonPositiveSizesStopAtThePassCap) {
   EXPECT_EQ(map.Get({0, 0}).TileType, 0);
 }
 
-TEST(OpenedCellsTest, KeepsInsertionOrderAcrossRemovalAndReAdd) {
-  OpenedCells cells;
+TEST(OrderedCellSetTest, KeepsInsertionOrderAcrossRemovalAndReAdd) {
+  OrderedCellSet cells;
   cells.Reset(IntRect::FromMinMax(-3, -3, 3, 3));
   cells.Add({-3, -3});
   cells.Add({0, 0});

@@ -9,10 +9,10 @@
 namespace Gameplay {
 
 // An insertion-ordered set of cells inside a fixed area, with constant-time membership and
-// removal: the room flood's frontier, which it asks for its first cell again and again.
-// Removed entries stay behind as tombstones until the front passes them. Buffers are kept
-// between uses.
-class OpenedCells {
+// removal, such as the room flood's frontier, which is asked for its first cell again and
+// again. Removed entries stay behind as tombstones until the front passes them. Buffers are
+// kept between uses, so a warm set allocates nothing.
+class OrderedCellSet {
 public:
   void Reset(const IntRect& area);
 
