@@ -1,0 +1,85 @@
+#include "lib/toolbox/GenericPool.h"
+#include "lib/toolbox/HashSetPool.h"
+#include "lib/toolbox/ListPool.h"
+#include "lib/toolbox/QueuePool.h"
+#include "lib/toolbox/TemplatePool.h"
+
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Template.h"
+#include "tests/support/AllocationCounter.h"
+
+#include <gtest/gtest.h>
+#include <vector>
+
+using namespace Kiv::Toolbox;
+using TestSupport::AllocationCounter;
+
+TEST(AllocationCounter, SeesHeapAllocations) {
+  AllocationCounter counter;
+  int* volatile p = new int(1); // volatile: the pair must not be optimised away
+  delete p;
+  std::vector<int> v(100);
+  EXPECT_EQ(counter.Count(), 2u);
+  counter.Reset();
+  EXPECT_EQ(counter.Count(), 0u);
+}
+
+TEST(WarmPools, GenericPoolAllocatesNothing) {
+  int storage[4] = {};
+  int next = 0;
+  GenericPool<int*> pool([&] { return &storage[next++]; });
+  std::vector<int*> out;
+  for (int i = 0; i < 4; ++i) out.push_back(pool.Get());
+  pool.RetreiveAllUnpooled(false);
+
+  AllocationCounter counter;
+  for (int round = 0; round < 10; ++round) {
+    for (int i = 0; i < 4; ++i) out[i] = pool.Get();
+    for (int* p : out) pool.Pool(p);
+    pool.RetreiveAllUnpooled(round % 2 == 0);
+  }
+  EXPECT_EQ(counter.Count(), 0u);
+}
+
+TEST(WarmPools, TemplatePoolAllocatesNothing) {
+  Engine::Runtime::Reset();
+  Engine::SceneManager::Register("S", [](Engine::Scene&) {});
+  Engine::SceneManager::LoadSceneNow("S");
+  const auto& tile = Engine::Templates::Register("Tile", [](Engine::GameObject&) {});
+  TemplatePool<Engine::GameObject> pool;
+  std::vector<Engine::GameObject*> out(8);
+  for (int round = 0; round < 2; ++round) {
+    for (auto& o : out) o = pool.Get(tile);
+    for (auto* o : out) pool.Put(o);
+  }
+
+  AllocationCounter counter;
+  for (int round = 0; round < 10; ++round) {
+    for (auto& o : out) o = pool.Get(tile);
+    for (auto it = out.rbegin(); it != out.rend(); ++it) pool.Put(*it);
+  }
+  EXPECT_EQ(counter.Count(), 0u);
+  pool.Clear();
+  Engine::Runtime::Reset();
+}
+
+TEST(WarmPools, PooledCollectionsAllocateNothing) {
+  auto use = [] {
+    auto list = ListPool::Get<int>();
+    auto set = HashSetPool::Get<int>();
+    auto queue = QueuePool::Get<int>();
+    for (int i = 0; i < 300; ++i) {
+      list->push_back(i);
+      set->insert(i);
+      queue->push(i);
+      if (i % 3 == 0) queue->pop();
+    }
+  };
+  use();
+  use();
+
+  AllocationCounter counter;
+  for (int round = 0; round < 10; ++round) use();
+  EXPECT_EQ(counter.Count(), 0u);
+}
