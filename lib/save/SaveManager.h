@@ -1,0 +1,58 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "lib/save/ISavable.h"
+#include "lib/save/ReadWriter.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Kiv::Save {
+
+// Loads each registered model's record once, marks it dirty on every change and writes the
+// dirty ones every autoSaveTime seconds of real time (also while the game is paused).
+class SaveManager : public Engine::Component {
+public:
+  using CompleteHandler = std::function<void(bool loaded)>;
+
+  bool autoSave = true;
+  int autoSaveTime = 5;
+
+  ~SaveManager() override;
+
+  // Registers the model and fills its record from the store. onComplete (may be empty) hears
+  // whether good text was loaded. The manager keeps the model alive: entries are never removed.
+  void TryLoad(std::shared_ptr<ISavable> newSavable, CompleteHandler onComplete, std::unique_ptr<ReadWriter> readWriter);
+  // The same with the file store of saveId.
+  void TryLoad(std::shared_ptr<ISavable> newSavable, CompleteHandler onComplete, const std::string& saveId);
+  // Writes every dirty record now and restarts the timer.
+  void Save();
+  // Clears every registered store; the records in memory stay.
+  void ClearAll();
+
+  void LateUpdate() override;
+  void OnApplicationPause(bool paused) override;
+  void OnDestroy() override;
+
+private:
+  struct SaveInfo {
+    std::shared_ptr<ISavable> Savable;
+    std::unique_ptr<ReadWriter> Store;
+    bool IsDirty = false;
+    Engine::EventToken Token = 0;
+  };
+
+  void WriteDirty();
+  static void Write(SaveInfo& info);
+  static bool Load(ISavable& savable, ReadWriter& store);
+  static bool TryRead(ReadWriter& store, ReadWriter::Copy copy, std::string& raw);
+  static bool Apply(ISavable& savable, ReadWriter& store, ReadWriter::Copy copy, const std::string& raw);
+
+  // Boxed so the change handlers can hold on to their entry while the list grows.
+  std::vector<std::unique_ptr<SaveInfo>> _saves;
+  float _nextSaveTime = 0.0f;
+};
+
+} // namespace Kiv::Save
