@@ -46,8 +46,7 @@ float AnimationCurve::Evaluate(float time) const {
   if (_keys.empty()) return 0.0f;
   if (time <= _keys.front().Time) return _keys.front().Value;
   if (time >= _keys.back().Time) return _keys.back().Value;
-  auto next = std::upper_bound(_keys.begin(), _keys.end(), time,
-                               [](float t, const Keyframe& k) { return t < k.Time; });
+  auto next = std::upper_bound(_keys.begin(), _keys.end(), time, [](float t, const Keyframe& k) { return t < k.Time; });
   return Hermite(*(next - 1), *next, time);
 }
 

@@ -30,8 +30,10 @@ Animator::Trigger* Animator::FindTrigger(int id) {
 }
 
 void Animator::SetTrigger(int id) {
-  if (Trigger* t = FindTrigger(id)) t->Set = true;
-  else _triggers.push_back({id, true});
+  if (Trigger* t = FindTrigger(id))
+    t->Set = true;
+  else
+    _triggers.push_back({id, true});
 }
 
 void Animator::ResetTrigger(int id) {
@@ -46,8 +48,10 @@ bool Animator::IsTriggerSet(int id) const {
 
 void Animator::AddClip(AnimationClip clip) {
   const int existing = FindClip(clip.Name());
-  if (existing >= 0) _clips[static_cast<size_t>(existing)] = std::move(clip);
-  else _clips.push_back(std::move(clip));
+  if (existing >= 0)
+    _clips[static_cast<size_t>(existing)] = std::move(clip);
+  else
+    _clips.push_back(std::move(clip));
 }
 
 int Animator::FindClip(std::string_view name) const {

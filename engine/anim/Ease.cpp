@@ -36,25 +36,44 @@ float InBounce(float t) { return 1.0f - OutBounce(1.0f - t); }
 float ApplyEase(Ease ease, float t) {
   t = std::clamp(t, 0.0f, 1.0f);
   switch (ease) {
-  case Ease::Linear: return t;
-  case Ease::InSine: return InSine(t);
-  case Ease::OutSine: return Out(InSine, t);
-  case Ease::InOutSine: return InOut(InSine, t);
-  case Ease::InQuad: return InQuad(t);
-  case Ease::OutQuad: return Out(InQuad, t);
-  case Ease::InOutQuad: return InOut(InQuad, t);
-  case Ease::InCubic: return InCubic(t);
-  case Ease::OutCubic: return Out(InCubic, t);
-  case Ease::InOutCubic: return InOut(InCubic, t);
-  case Ease::InBack: return InBack(t);
-  case Ease::OutBack: return Out(InBack, t);
-  case Ease::InOutBack: return InOut(InBack, t);
-  case Ease::InElastic: return InElastic(t);
-  case Ease::OutElastic: return Out(InElastic, t);
-  case Ease::InOutElastic: return InOut(InElastic, t);
-  case Ease::InBounce: return InBounce(t);
-  case Ease::OutBounce: return OutBounce(t);
-  case Ease::InOutBounce: return InOut(InBounce, t);
+  case Ease::Linear:
+    return t;
+  case Ease::InSine:
+    return InSine(t);
+  case Ease::OutSine:
+    return Out(InSine, t);
+  case Ease::InOutSine:
+    return InOut(InSine, t);
+  case Ease::InQuad:
+    return InQuad(t);
+  case Ease::OutQuad:
+    return Out(InQuad, t);
+  case Ease::InOutQuad:
+    return InOut(InQuad, t);
+  case Ease::InCubic:
+    return InCubic(t);
+  case Ease::OutCubic:
+    return Out(InCubic, t);
+  case Ease::InOutCubic:
+    return InOut(InCubic, t);
+  case Ease::InBack:
+    return InBack(t);
+  case Ease::OutBack:
+    return Out(InBack, t);
+  case Ease::InOutBack:
+    return InOut(InBack, t);
+  case Ease::InElastic:
+    return InElastic(t);
+  case Ease::OutElastic:
+    return Out(InElastic, t);
+  case Ease::InOutElastic:
+    return InOut(InElastic, t);
+  case Ease::InBounce:
+    return InBounce(t);
+  case Ease::OutBounce:
+    return OutBounce(t);
+  case Ease::InOutBounce:
+    return InOut(InBounce, t);
   }
   return t;
 }

@@ -32,8 +32,7 @@ Tween::Step Tween::Advance(float scaledDelta, float unscaledDelta) {
   if (!_started) CaptureStart();
   const float played = _time - _delay;
   // A zero-length tween has nothing to loop over: it lands on its end value at once.
-  if (_duration <= 0.0f || (_loops >= 0 && played >= _duration * static_cast<float>(_loops)))
-    return Step::Finished;
+  if (_duration <= 0.0f || (_loops >= 0 && played >= _duration * static_cast<float>(_loops))) return Step::Finished;
   const float legs = played / _duration;
   const float leg = std::floor(legs);
   ApplyAt(static_cast<int>(std::fmod(leg, 2.0f)), legs - leg);
@@ -65,8 +64,10 @@ void Tween::CaptureStart() {
   _started = true;
   if (_kind == Kind::ShakeScale) _shake.Reset(glm::vec3(_to), _duration, _vibrato, _randomness, _fadeOut);
   if (_fromGiven) return;
-  if (_kind == Kind::Color) _from = _getColor ? _getColor() : glm::vec4{0.0f};
-  else if (_transform) _from = glm::vec4(_transform->LocalScale(), 0.0f);
+  if (_kind == Kind::Color)
+    _from = _getColor ? _getColor() : glm::vec4{0.0f};
+  else if (_transform)
+    _from = glm::vec4(_transform->LocalScale(), 0.0f);
 }
 
 void Tween::ApplyAt(int legParity, float legProgress) {
@@ -74,9 +75,12 @@ void Tween::ApplyAt(int legParity, float legProgress) {
   const float p = forward ? legProgress : 1.0f - legProgress;
   const glm::vec3 rest(_from);
   switch (_kind) {
-  case Kind::PunchScale: return SetValue(glm::vec4(rest + PunchOffset(glm::vec3(_to), p, _vibrato, _elasticity), 0.0f));
-  case Kind::ShakeScale: return SetValue(glm::vec4(rest + _shake.OffsetAt(p), 0.0f));
-  default: return SetValue(glm::mix(_from, _to, ApplyEase(_ease, p)));
+  case Kind::PunchScale:
+    return SetValue(glm::vec4(rest + PunchOffset(glm::vec3(_to), p, _vibrato, _elasticity), 0.0f));
+  case Kind::ShakeScale:
+    return SetValue(glm::vec4(rest + _shake.OffsetAt(p), 0.0f));
+  default:
+    return SetValue(glm::mix(_from, _to, ApplyEase(_ease, p)));
   }
 }
 

@@ -55,7 +55,8 @@ void WarnIfUninstalled(Pool& pool) {
 
 void Tweens::Install() {
   if (Installed()) return;
-  FramePhase phase = FramePhase::Make<Phases::TweenUpdate>([] { Update(Time::DeltaTime(), Time::UnscaledDeltaTime()); });
+  FramePhase phase =
+      FramePhase::Make<Phases::TweenUpdate>([] { Update(Time::DeltaTime(), Time::UnscaledDeltaTime()); });
   if (!InsertAfter(FrameLoop::Current(), TypeKeyOf<Phases::Update>(), std::move(phase)))
     FrameLoop::Current().SubPhases.push_back(std::move(phase));
 }
@@ -146,8 +147,10 @@ int Tweens::Kill(const void* target, bool complete) {
     Tween* t = pool.Active[i];
     if (!t->Live() || !target || t->Target() != target) continue;
     ++count;
-    if (complete) t->Complete();
-    else t->End();
+    if (complete)
+      t->Complete();
+    else
+      t->End();
   }
   --pool.Updating;
   Compact(pool);
@@ -184,9 +187,14 @@ void Tweens::Update(float scaledDelta, float unscaledDelta) {
     Tween* t = pool.Active[i];
     if (!t->Live()) continue;
     switch (t->Advance(scaledDelta, unscaledDelta)) {
-    case Tween::Step::Running: break;
-    case Tween::Step::Finished: t->Complete(); break;
-    case Tween::Step::Orphaned: t->End(); break;
+    case Tween::Step::Running:
+      break;
+    case Tween::Step::Finished:
+      t->Complete();
+      break;
+    case Tween::Step::Orphaned:
+      t->End();
+      break;
     }
   }
   --pool.Updating;

@@ -37,15 +37,24 @@ void Haptics::SetEnabled(bool enabled) { g_enabled = enabled; }
 
 HapticPattern Haptics::PatternOf(HapticPreset preset) {
   switch (preset) {
-  case HapticPreset::Selection: return {0.0f, 0.3f, 20};
-  case HapticPreset::Success: return {0.3f, 0.6f, 120};
-  case HapticPreset::Warning: return {0.5f, 0.5f, 180};
-  case HapticPreset::Failure: return {0.8f, 0.6f, 250};
-  case HapticPreset::LightImpact: return {0.2f, 0.4f, 40};
-  case HapticPreset::MediumImpact: return {0.5f, 0.5f, 60};
-  case HapticPreset::HeavyImpact: return {1.0f, 0.7f, 90};
-  case HapticPreset::RigidImpact: return {0.3f, 1.0f, 35};
-  case HapticPreset::SoftImpact: return {0.6f, 0.1f, 80};
+  case HapticPreset::Selection:
+    return {0.0f, 0.3f, 20};
+  case HapticPreset::Success:
+    return {0.3f, 0.6f, 120};
+  case HapticPreset::Warning:
+    return {0.5f, 0.5f, 180};
+  case HapticPreset::Failure:
+    return {0.8f, 0.6f, 250};
+  case HapticPreset::LightImpact:
+    return {0.2f, 0.4f, 40};
+  case HapticPreset::MediumImpact:
+    return {0.5f, 0.5f, 60};
+  case HapticPreset::HeavyImpact:
+    return {1.0f, 0.7f, 90};
+  case HapticPreset::RigidImpact:
+    return {0.3f, 1.0f, 35};
+  case HapticPreset::SoftImpact:
+    return {0.6f, 0.1f, 80};
   }
   return {0.0f, 0.0f, 0};
 }

@@ -1,5 +1,4 @@
 #include "AnimFixture.h"
-
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

@@ -1,6 +1,5 @@
-#include "AnimFixture.h"
 #include "AllocationCounter.h"
-
+#include "AnimFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 

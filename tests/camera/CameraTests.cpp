@@ -1,5 +1,4 @@
 #include "AllocationCounter.h"
-
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/PerlinNoise.h"
 #include "engine/camera/VirtualCamera.h"

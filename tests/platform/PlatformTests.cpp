@@ -46,9 +46,9 @@ TEST(OpenUrl, ARefusedLinkWarnsWithoutItsControlCharacters) {
 }
 
 TEST(Haptics, PresetsAreShapedAndPlayingNeverFails) {
-  const HapticPreset all[] = {HapticPreset::Selection,    HapticPreset::Success,     HapticPreset::Warning,
-                              HapticPreset::Failure,      HapticPreset::LightImpact, HapticPreset::MediumImpact,
-                              HapticPreset::HeavyImpact,  HapticPreset::RigidImpact, HapticPreset::SoftImpact};
+  const HapticPreset all[] = {HapticPreset::Selection,   HapticPreset::Success,     HapticPreset::Warning,
+                              HapticPreset::Failure,     HapticPreset::LightImpact, HapticPreset::MediumImpact,
+                              HapticPreset::HeavyImpact, HapticPreset::RigidImpact, HapticPreset::SoftImpact};
   for (HapticPreset p : all) {
     const HapticPattern pattern = Haptics::PatternOf(p);
     EXPECT_GT(pattern.DurationMs, 0u);
