@@ -1,6 +1,9 @@
+#include "lib/toolbox/DictionaryExtensions.h"
 #include "lib/toolbox/GenericPool.h"
 #include "lib/toolbox/HashSetPool.h"
+#include "lib/toolbox/ListExtensions.h"
 #include "lib/toolbox/ListPool.h"
+#include "lib/toolbox/LootTableData.h"
 #include "lib/toolbox/QueuePool.h"
 #include "lib/toolbox/TemplatePool.h"
 
@@ -82,4 +85,22 @@ TEST(WarmPools, PooledCollectionsAllocateNothing) {
   AllocationCounter counter;
   for (int round = 0; round < 10; ++round) use();
   EXPECT_EQ(counter.Count(), 0u);
+}
+
+TEST(WarmPools, WeightedPicksAndLootDrawsAllocateNothing) {
+  std::vector<std::pair<int, int>> directions{{0, 1}, {1, 2}, {2, 1}, {3, 2}};
+  std::vector<float> distances{1.0f, 4.0f, 2.0f};
+  Kiv::Data::LootTableData<int> table{{{2, {nullptr, 1}}, {3, {nullptr, 2}}}};
+  auto weight = [](float d) { return 1.0f / d; };
+  GetWeightedRandomElement(distances, weight); // warms the pooled weight list
+
+  AllocationCounter counter;
+  int sum = 0;
+  for (int i = 0; i < 100; ++i) {
+    sum += GetWeightedRandomKey(directions);
+    sum += static_cast<int>(GetWeightedRandomElement(distances, weight));
+    sum += Kiv::Data::LootTableData<int>::Drop(table, false)->quantity;
+  }
+  EXPECT_EQ(counter.Count(), 0u);
+  EXPECT_GT(sum, 0);
 }

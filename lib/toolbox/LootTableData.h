@@ -1,0 +1,54 @@
+#pragma once
+#include "engine/core/Random.h"
+
+#include <cstdint>
+#include <random>
+#include <vector>
+
+namespace Kiv::Data {
+
+// What one table entry drops. TLoot is the configuration asset that names the drop (a tile
+// resource kind, an enemy kind); a null lootType means nothing drops.
+template <typename TLoot> struct LootData {
+  const TLoot* lootType = nullptr;
+  int32_t quantity = 1;
+};
+
+template <typename TLoot> struct LootTableItemData {
+  int32_t weight = 0;
+  LootData<TLoot> lootData;
+};
+
+// One entry drawn by integer weight with the engine random.
+template <typename TLoot> struct LootTableData {
+  std::vector<LootTableItemData<TLoot>> items;
+
+  // With guaranteed set, entries that drop nothing take no part. Each entry is drawn with
+  // probability weight / total; none when no entry takes part. A table whose weights add up to
+  // zero or less gives its first entry.
+  static const LootData<TLoot>* Drop(const LootTableData& table, bool guaranteed) {
+    auto takesPart = [guaranteed](const LootTableItemData<TLoot>& item) {
+      return !guaranteed || item.lootData.lootType != nullptr;
+    };
+    const LootTableItemData<TLoot>* first = nullptr;
+    int64_t total = 0;
+    for (const auto& item : table.items) {
+      if (!takesPart(item)) continue;
+      if (!first) first = &item;
+      total += item.weight;
+    }
+    if (!first) return nullptr;
+    if (total <= 0) return &first->lootData;
+
+    const int64_t drawn = std::uniform_int_distribution<int64_t>(0, total - 1)(Engine::Random::Generator());
+    int64_t sum = 0;
+    for (const auto& item : table.items) {
+      if (!takesPart(item)) continue;
+      sum += item.weight;
+      if (sum > drawn) return &item.lootData;
+    }
+    return nullptr;
+  }
+};
+
+} // namespace Kiv::Data
