@@ -45,7 +45,8 @@ ConfigReader ConfigReader::Parse(std::string_view text, std::string file) {
   } catch (const Json::exception& e) {
     throw ConfigError(doc->File + ": not valid JSON: " + e.what());
   }
-  if (!doc->Root.is_object()) throw ConfigError(doc->File + ": the file holds " + Show(doc->Root) + ", expected an object");
+  if (!doc->Root.is_object())
+    throw ConfigError(doc->File + ": the file holds " + Show(doc->Root) + ", expected an object");
   const Json* root = &doc->Root;
   return ConfigReader(std::move(doc), root, "");
 }

@@ -7,7 +7,8 @@
 
 namespace Kiv::Currency {
 
-CurrencyBar::CurrencyBar(ICurrencyLabel& currencyText, ICurrencyIcon* icon) : _currencyText(currencyText), _icon(icon) {}
+CurrencyBar::CurrencyBar(ICurrencyLabel& currencyText, ICurrencyIcon* icon)
+    : _currencyText(currencyText), _icon(icon) {}
 
 CurrencyBar::~CurrencyBar() { Unsubscribe(); }
 

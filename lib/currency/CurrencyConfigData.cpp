@@ -13,8 +13,8 @@ CurrencyConfigData CurrencyConfigData::Read(const Kiv::Config::ConfigReader& rea
   for (const Kiv::Config::ConfigReader& item : reader.Items("currencies")) {
     const std::string uid = item.Required<std::string>("uid");
     if (uid.empty() || config.GetCurrencyDataById(uid)) item.Fail("uid", "a non-empty uid not used before");
-    config.currencies.push_back({uid, item.Field<std::string>("title", uid), item.Field<std::string>("fontSpriteName", uid),
-                                 item.Field<std::string>("icon", "")});
+    config.currencies.push_back({uid, item.Field<std::string>("title", uid),
+                                 item.Field<std::string>("fontSpriteName", uid), item.Field<std::string>("icon", "")});
   }
   return config;
 }

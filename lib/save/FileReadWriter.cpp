@@ -45,8 +45,7 @@ void Remove(const fs::path& path) {
 } // namespace
 
 FileReadWriter::FileReadWriter(std::string filename) : _filename(std::move(filename)) {
-  if (_filename.empty() || _filename == "." || _filename == ".." ||
-      _filename.find_first_of("/\\") != std::string::npos)
+  if (_filename.empty() || _filename == "." || _filename == ".." || _filename.find_first_of("/\\") != std::string::npos)
     throw std::invalid_argument("Save file name '" + _filename + "' must be a plain file name");
 }
 

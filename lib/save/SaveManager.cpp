@@ -98,7 +98,8 @@ bool SaveManager::Apply(ISavable& savable, ReadWriter& store, Copy copy, const s
   record.WriteJson(before);
   try {
     Json parsed = Json::parse(raw);
-    if (!parsed.is_object()) throw SaveFormatError(fmt::format("the text holds a {}, expected an object", parsed.type_name()));
+    if (!parsed.is_object())
+      throw SaveFormatError(fmt::format("the text holds a {}, expected an object", parsed.type_name()));
     record.ReadJson(parsed);
     return true;
   } catch (const std::exception& e) {

@@ -24,7 +24,8 @@ public:
 
   // Registers the model and fills its record from the store. onComplete (may be empty) hears
   // whether good text was loaded. The manager keeps the model alive: entries are never removed.
-  void TryLoad(std::shared_ptr<ISavable> newSavable, CompleteHandler onComplete, std::unique_ptr<ReadWriter> readWriter);
+  void TryLoad(std::shared_ptr<ISavable> newSavable, CompleteHandler onComplete,
+               std::unique_ptr<ReadWriter> readWriter);
   // The same with the file store of saveId.
   void TryLoad(std::shared_ptr<ISavable> newSavable, CompleteHandler onComplete, const std::string& saveId);
   // Writes every dirty record now and restarts the timer.

@@ -67,8 +67,9 @@ TEST(CurrencyConfigDataTest, LooksUpByUidAndRejectsDuplicates) {
         Kiv::Config::ConfigReader::Parse(R"({"currencies":[{"uid":"coin"},{"uid":"coin"}]})", "currencies.json"));
     FAIL() << "a duplicate uid was accepted";
   } catch (const Kiv::Config::ConfigError& e) {
-    EXPECT_STREQ(e.what(),
-                 "currencies.json: field 'currencies[1].uid' has value \"coin\", expected a non-empty uid not used before");
+    EXPECT_STREQ(
+        e.what(),
+        "currencies.json: field 'currencies[1].uid' has value \"coin\", expected a non-empty uid not used before");
   }
 }
 

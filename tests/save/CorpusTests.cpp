@@ -31,7 +31,8 @@ protected:
     } else {
       r->Model = std::make_shared<Home::PlayerModel>();
     }
-    _manager->TryLoad(r->Model, [p = r.get()](bool ok) { p->Loaded = ok; }, key);
+    _manager->TryLoad(
+        r->Model, [p = r.get()](bool ok) { p->Loaded = ok; }, key);
     return r;
   }
 

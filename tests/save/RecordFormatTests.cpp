@@ -44,7 +44,9 @@ TEST(RecordFormatTest, RecordsWriteCompactlyInMemberOrder) {
       {[&] { return Dump(talents); }, R"({"talentLevels":{"speed":2,"drill":1}})"},
       {[&] { return Dump(chapters); }, R"({"TopChapterIndex":3,"LastChapterIndexPlayed":0})"},
       // Whole balances keep their ".0"; fractions print as short as the float allows.
-      {[] { return Dump(Balances({{"coin", 150.0f}, {"gem", 12.5f}, {"dust", 0.1f}, {"debt", -3.0f}})); },
+      {[] {
+         return Dump(Balances({{"coin", 150.0f}, {"gem", 12.5f}, {"dust", 0.1f}, {"debt", -3.0f}}));
+       },
        R"({"Currencies":{"coin":150.0,"gem":12.5,"dust":0.1,"debt":-3.0}})"},
   };
   for (const Case& c : cases) EXPECT_EQ(c.write(), c.expected);

@@ -19,7 +19,12 @@ class SaveManagerTest : public SaveFixture {
 protected:
   std::shared_ptr<CurrencyModel> Register(const std::string& key, std::optional<bool>* loaded = nullptr) {
     auto model = std::make_shared<CurrencyModel>();
-    _manager->TryLoad(model, [loaded](bool ok) { if (loaded) *loaded = ok; }, key);
+    _manager->TryLoad(
+        model,
+        [loaded](bool ok) {
+          if (loaded) *loaded = ok;
+        },
+        key);
     return model;
   }
 
@@ -40,11 +45,15 @@ protected:
 TEST_F(SaveManagerTest, FirstLaunchWritesOnlyWhatChanged) {
   auto player = std::make_shared<Home::PlayerModel>();
   std::optional<bool> playerLoaded, talentsLoaded;
-  _manager->TryLoad(player, [&](bool ok) {
-    playerLoaded = ok;
-    if (!ok) player->CreateNew();
-  }, "player");
-  _manager->TryLoad(std::make_shared<Home::TalentModel>(), [&](bool ok) { talentsLoaded = ok; }, "talents");
+  _manager->TryLoad(
+      player,
+      [&](bool ok) {
+        playerLoaded = ok;
+        if (!ok) player->CreateNew();
+      },
+      "player");
+  _manager->TryLoad(
+      std::make_shared<Home::TalentModel>(), [&](bool ok) { talentsLoaded = ok; }, "talents");
   auto coins = Register("currencies");
   EXPECT_EQ(playerLoaded, false);
   EXPECT_EQ(talentsLoaded, false);
@@ -58,7 +67,8 @@ TEST_F(SaveManagerTest, FirstLaunchWritesOnlyWhatChanged) {
   coins->ChangeCurrency("coin", 150.0f);
   Relaunch();
   auto again = std::make_shared<Home::PlayerModel>();
-  _manager->TryLoad(again, [&](bool ok) { playerLoaded = ok; }, "player");
+  _manager->TryLoad(
+      again, [&](bool ok) { playerLoaded = ok; }, "player");
   EXPECT_EQ(playerLoaded, true);
   EXPECT_FALSE(again->IsNewPlayer());
   EXPECT_EQ(ReadText(SavePath("currencies")), R"({"Currencies":{"coin":150.0}})") << "quitting writes what changed";
@@ -147,7 +157,8 @@ TEST_F(SaveManagerTest, ClearAllEmptiesStoresButKeepsRecords) {
 TEST_F(SaveManagerTest, PreferenceStoreKeepsTextUnderItsKey) {
   auto coins = std::make_shared<CurrencyModel>();
   std::optional<bool> loaded;
-  _manager->TryLoad(coins, [&](bool ok) { loaded = ok; }, std::make_unique<Kiv::Save::PlayerPrefReadWriter>("wallet"));
+  _manager->TryLoad(
+      coins, [&](bool ok) { loaded = ok; }, std::make_unique<Kiv::Save::PlayerPrefReadWriter>("wallet"));
   EXPECT_EQ(loaded, false);
   coins->ChangeCurrency("coin", 6.0f);
   _manager->Save();
@@ -156,7 +167,8 @@ TEST_F(SaveManagerTest, PreferenceStoreKeepsTextUnderItsKey) {
   Engine::Prefs::SetString("wallet", "{\"Currencies\":");
   Engine::LogCapture log;
   auto reloaded = std::make_shared<CurrencyModel>();
-  _manager->TryLoad(reloaded, [&](bool ok) { loaded = ok; }, std::make_unique<Kiv::Save::PlayerPrefReadWriter>("wallet"));
+  _manager->TryLoad(
+      reloaded, [&](bool ok) { loaded = ok; }, std::make_unique<Kiv::Save::PlayerPrefReadWriter>("wallet"));
   EXPECT_EQ(loaded, false);
   EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "preference 'wallet'"));
   EXPECT_EQ(Engine::Prefs::GetString("wallet.corrupt"), "{\"Currencies\":");
