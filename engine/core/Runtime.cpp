@@ -14,6 +14,7 @@ void Runtime::Reset() {
   Templates::Clear();
   Time::Reset();
   FrameLoop::Set(FrameLoop::Default());
+  FrameLoop::SetApplicationPaused(false);
 }
 
 } // namespace Engine
