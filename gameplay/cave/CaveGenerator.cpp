@@ -1,0 +1,221 @@
+#include "gameplay/cave/CaveGenerator.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "gameplay/cave/Map.h"
+#include "gameplay/cave/RandomWalkUtils.h"
+#include "gameplay/cave/RoomMap.h"
+#include "gameplay/cave/TileResourceMap.h"
+#include "lib/toolbox/DictionaryExtensions.h"
+#include "lib/toolbox/ListPool.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace Gameplay {
+namespace {
+
+constexpr size_t UpEntry = 1;
+
+// The trunk climbs with probability 100 - upProbability (percent), else it steps to a random
+// neighbour inside the bounds.
+IntVec2 NextTrunkDirection(IntVec2 cell, const IntRect& bounds, float upProbability) {
+  if (Engine::Random::Range(0.0f, 100.0f) >= upProbability)
+    return bounds.Contains(cell + IntRot4::North) ? IntRot4::North : IntVec2::Zero;
+  const int32_t start = Engine::Random::Range(0, 4);
+  IntVec2 direction;
+  for (int32_t k = 0; k < 4; ++k) {
+    direction = IntRot4::Adjacents4[static_cast<size_t>((start + k) % 4)];
+    if (bounds.Contains(cell + direction)) break;
+  }
+  return direction;
+}
+
+} // namespace
+
+void CaveGenerator::SetMaps(Map& map, TileResourceMap& tileResourceMap, RoomMap& roomMap) {
+  _map = &map;
+  _tileResourceMap = &tileResourceMap;
+  _roomMap = &roomMap;
+}
+
+void CaveGenerator::Generate(const MapGenInfo& mapGenInfo) {
+  if (!_map || !_tileResourceMap || !_roomMap) throw std::logic_error("CaveGenerator has no maps to fill");
+  if (mapGenInfo.MaxWidth < 1 || mapGenInfo.MaxHeight < 1)
+    throw std::invalid_argument(
+        fmt::format("Cave size {0} x {1} is not positive", mapGenInfo.MaxWidth, mapGenInfo.MaxHeight));
+
+  const IntRect maxBounds(-(mapGenInfo.MaxWidth / 2), 1 - mapGenInfo.MaxHeight, mapGenInfo.MaxWidth,
+                          mapGenInfo.MaxHeight);
+  RunVerticalTrunk(maxBounds);
+  RunCenterPropagation(maxBounds);
+  RunDownPropagation(maxBounds);
+  _roomFlooder.Flood(*_map, *_roomMap, roomSize, debugEnabled);
+  PopulateTileResources(mapGenInfo);
+  if (debugEnabled) PlaceDebugMarkers();
+}
+
+void CaveGenerator::Carve(IntVec2 cell) { _map->SetAt({true, 0, std::nullopt}, cell); }
+
+void CaveGenerator::RunVerticalTrunk(const IntRect& maxBounds) {
+  // The first walk climbs straight from the bottom centre to the top; later ones wander more.
+  float upProbability = 0.0f;
+  const float increment = 100.0f / static_cast<float>(verticalWalkCount);
+  RandomWalkUtils::Walk(
+      verticalWalkCount, {0, maxBounds.minY}, maxBounds.Height(), [this](IntVec2 cell) { Carve(cell); },
+      [&](IntVec2 cell) { return NextTrunkDirection(cell, maxBounds, upProbability); },
+      [&] { upProbability += increment; });
+}
+
+void CaveGenerator::RunCenterPropagation(const IntRect& maxBounds) {
+  SetDirectionWeights(1, 1, 2, 2);
+  RandomWalkUtils::Walk(
+      centerWalkCount, maxBounds.Center(), maxBounds.Width(), [this](IntVec2 cell) { Carve(cell); },
+      [this](IntVec2 cell) {
+        // Never climb out of the top row.
+        if (cell.y == 0) _weightedDirections[UpEntry].second = 0;
+        const IntVec2 direction = PickWeightedDirection();
+        _weightedDirections[UpEntry].second = 1;
+        return direction;
+      });
+}
+
+void CaveGenerator::RunDownPropagation(const IntRect& maxBounds) {
+  SetDirectionWeights(0, 1, 1, 1);
+  RandomWalkUtils::Walk(
+      topWalkCount, IntVec2::Zero, maxBounds.Width(), [this](IntVec2 cell) { Carve(cell); },
+      [this](IntVec2) { return PickWeightedDirection(); });
+}
+
+void CaveGenerator::SetDirectionWeights(int32_t up, int32_t down, int32_t left, int32_t right) {
+  for (auto& [rotation, weight] : _weightedDirections) {
+    if (rotation == IntRot4::Up) weight = up;
+    else if (rotation == IntRot4::Down()) weight = down;
+    else if (rotation == IntRot4::Left()) weight = left;
+    else weight = right;
+  }
+}
+
+IntVec2 CaveGenerator::PickWeightedDirection() {
+  // The engine generator feeds the pick so that a seeded run reproduces its cave.
+  return Kiv::Toolbox::GetWeightedRandomKey(_weightedDirections, &Engine::Random::Generator()).Front();
+}
+
+void CaveGenerator::PopulateTileResources(const MapGenInfo& mapGenInfo) {
+  _destination.clear();
+  _destinationCells.Reset(_map->Bounds());
+  for (const RoomInfo& room : _roomMap->RoomInfos()) {
+    AddForcedResources(mapGenInfo, room);
+    PopulateTileResourceInRoom(room);
+  }
+  if (_destination.empty() || ReportBadConfiguration()) return;
+  for (const TileResourcePositionInfo& entry : _destination) PlaceDeposit(entry);
+}
+
+void CaveGenerator::AddForcedResources(const MapGenInfo& mapGenInfo, const RoomInfo& room) {
+  for (IntVec2 cell : mapGenInfo.ForcedResources)
+    if (!_destinationCells.Contains(cell) && std::ranges::find(room.Positions(), cell) != room.Positions().end())
+      AddDeposit(cell, room.RoomIndex());
+}
+
+void CaveGenerator::PopulateTileResourceInRoom(const RoomInfo& room) {
+  auto candidates = Kiv::Toolbox::ListPool::Get(room.Positions());
+  const int32_t clusters =
+      Engine::Random::Range(minMaxTileResourceChunkPerRoom.x, minMaxTileResourceChunkPerRoom.y);
+  for (int32_t cluster = 0; cluster < clusters && !candidates->empty(); ++cluster) {
+    const auto pick = static_cast<ptrdiff_t>(Engine::Random::Range(0, static_cast<int32_t>(candidates->size())));
+    const IntVec2 seed = (*candidates)[static_cast<size_t>(pick)];
+    candidates->erase(candidates->begin() + pick);
+    // A seed drawn on a planned deposit uses up its repetition.
+    if (_destinationCells.Contains(seed)) continue;
+    AddDeposit(seed, room.RoomIndex());
+
+    TileInfo seedInfo;
+    _map->TryGet(seed, seedInfo);
+    const int32_t extra = Engine::Random::Range(minMaxTileResourcePerChunk.x, minMaxTileResourcePerChunk.y);
+    const int32_t start = Engine::Random::Range(0, 4);
+    for (int32_t j = 0; j < extra; ++j) {
+      const IntVec2 neighbour = seed + IntRot4::Adjacents4[static_cast<size_t>((start + j) % 4)];
+      TileInfo info;
+      if (!_map->TryGet(neighbour, info) || !info.CanWalk || info.TileType != seedInfo.TileType) continue;
+      if (!_destinationCells.Contains(neighbour)) AddDeposit(neighbour, room.RoomIndex());
+    }
+  }
+}
+
+void CaveGenerator::AddDeposit(IntVec2 position, int32_t roomIndex) {
+  _destination.push_back({position, roomIndex});
+  _destinationCells.Add(position);
+}
+
+void CaveGenerator::PlaceDeposit(const TileResourcePositionInfo& entry) {
+  const int32_t index = GetTileResourceIndexAt(entry.RoomIndex);
+  if (index < 0) return;
+  const TileResourceData& kind = tileResourceConfigData->TileResources()[static_cast<size_t>(index)];
+  const std::optional<int32_t> quantity = GetTileResourceQuantity(kind, entry.RoomIndex);
+  if (quantity) _tileResourceMap->SetAt({index, *quantity}, entry.Position);
+}
+
+const TileResourceGenData* CaveGenerator::ChooseGenData(int32_t roomIndex) const {
+  // The deepest entry that has started by this room; the first entry when none has.
+  const TileResourceGenData* choice = &tileResourceGenDataList.front();
+  for (const TileResourceGenData& data : tileResourceGenDataList)
+    if (data.StartDepth() <= roomIndex && data.StartDepth() > choice->StartDepth()) choice = &data;
+  return choice;
+}
+
+int32_t CaveGenerator::GetTileResourceIndexAt(int32_t roomIndex) const {
+  if (tileResourceGenDataList.empty()) return 0;
+  const auto* drop = Kiv::Data::LootTableData<TileResourceData>::Drop(ChooseGenData(roomIndex)->TileResources(), false);
+  return drop ? tileResourceConfigData->GetIndex(drop->lootType) : -1;
+}
+
+std::optional<int32_t> CaveGenerator::GetTileResourceQuantity(const TileResourceData& kind, int32_t roomIndex) const {
+  const auto it = std::ranges::find(tileResourceQuantity, &kind, &TileResourceQuantityData::TileResourceData);
+  if (it == tileResourceQuantity.end()) return std::nullopt;
+  const float quantity = it->StartQuantity() + it->MaxExtraPerDepth().GetValue(static_cast<float>(roomIndex));
+  return static_cast<int32_t>(std::floor(quantity));
+}
+
+bool CaveGenerator::ReportBadConfiguration() const {
+  if (!tileResourceConfigData || tileResourceConfigData->TileResources().empty()) {
+    Engine::Log::Error("CaveGenerator has no tile resource kinds: the cave gets no deposits");
+    return true;
+  }
+  auto reportMissingQuantity = [this](const TileResourceData& kind) {
+    if (std::ranges::find(tileResourceQuantity, &kind, &TileResourceQuantityData::TileResourceData) ==
+        tileResourceQuantity.end())
+      Engine::Log::Error("Tile resource {0} has no quantity entry", kind.name);
+  };
+  if (tileResourceGenDataList.empty()) reportMissingQuantity(tileResourceConfigData->TileResources().front());
+  for (size_t entry = 0; entry < tileResourceGenDataList.size(); ++entry) {
+    const auto& items = tileResourceGenDataList[entry].TileResources().items;
+    for (size_t item = 0; item < items.size(); ++item) {
+      const TileResourceData* kind = items[item].lootData.lootType;
+      if (!kind)
+        Engine::Log::Error("Tile resource generation entry {0} has an empty loot entry {1}", entry, item);
+      else if (tileResourceConfigData->GetIndex(kind) < 0)
+        Engine::Log::Error("Tile resource {0} of generation entry {1} is not listed in the tile resource configuration",
+                           kind->name, entry);
+      else
+        reportMissingQuantity(*kind);
+    }
+  }
+  return false;
+}
+
+void CaveGenerator::PlaceDebugMarkers() const {
+  Engine::GameObject* root = Engine::GameObject::Create("CaveDepositMarkers");
+  for (const TileResourcePositionInfo& entry : _destination) {
+    if (!_tileResourceMap->Contains(entry.Position)) continue;
+    Engine::GameObject* marker = Engine::GameObject::Create("DepositMarker", &root->GetTransform());
+    marker->GetTransform().SetPosition(entry.Position.ToVector3(-0.5f));
+    marker->GetTransform().SetLocalScale(glm::vec3(0.3f));
+  }
+}
+
+} // namespace Gameplay
