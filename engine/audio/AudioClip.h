@@ -1,0 +1,41 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+// A mono 16-bit PCM sound. The device buffer is made when the clip first plays on a device
+// and remade after the device changes.
+class AudioClip {
+public:
+  // Samples are floats in [-1, 1]; anything outside is clamped and non-numbers become 0.
+  // Throws std::invalid_argument for a sample rate that is not positive.
+  static std::shared_ptr<AudioClip> FromSamples(std::string name, std::span<const float> samples, int sampleRate);
+
+  ~AudioClip();
+  AudioClip(const AudioClip&) = delete;
+  AudioClip& operator=(const AudioClip&) = delete;
+
+  const std::string& Name() const { return _name; }
+  int SampleRate() const { return _sampleRate; }
+  size_t SampleCount() const { return _samples.size(); }
+  // Seconds at pitch 1.
+  float Length() const { return static_cast<float>(_samples.size()) / static_cast<float>(_sampleRate); }
+  std::span<const int16_t> Samples() const { return _samples; }
+
+  // The device buffer id, or 0 without a device.
+  unsigned Buffer() const;
+
+private:
+  AudioClip(std::string name, std::vector<int16_t> samples, int sampleRate);
+  std::string _name;
+  std::vector<int16_t> _samples;
+  int _sampleRate;
+  mutable unsigned _buffer = 0;
+  mutable uint64_t _bufferGeneration = 0;
+};
+
+} // namespace Engine

@@ -1,0 +1,63 @@
+#include "engine/audio/AudioClips.h"
+
+#include "engine/audio/SoundBank.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
+namespace Engine {
+namespace {
+struct Library {
+  std::vector<std::shared_ptr<const AudioClip>> Clips;
+  bool Synthesised = false;
+};
+
+Library& State() {
+  static Library library;
+  return library;
+}
+
+auto Find(std::string_view name) {
+  auto& clips = State().Clips;
+  return std::find_if(clips.begin(), clips.end(), [&](const auto& c) { return c->Name() == name; });
+}
+} // namespace
+
+void AudioClips::Initialize() {
+  if (std::exchange(State().Synthesised, true)) return;
+  for (const ClipRecipe& recipe : SoundBankRecipes()) {
+    std::vector<float> samples = recipe.Render(SampleRate);
+    Add(AudioClip::FromSamples(std::string(recipe.Name), samples, SampleRate));
+  }
+}
+
+void AudioClips::Add(std::shared_ptr<const AudioClip> clip) {
+  if (!clip) throw std::invalid_argument("AudioClips::Add needs a clip");
+  auto it = Find(clip->Name());
+  if (it != State().Clips.end())
+    *it = std::move(clip);
+  else
+    State().Clips.push_back(std::move(clip));
+}
+
+bool AudioClips::Has(std::string_view name) { return Find(name) != State().Clips.end(); }
+
+std::shared_ptr<const AudioClip> AudioClips::Get(std::string_view name) {
+  auto it = Find(name);
+  if (it == State().Clips.end()) throw std::out_of_range("Audio clip " + std::string(name) + " is not in the library");
+  return *it;
+}
+
+std::vector<std::string> AudioClips::Names() {
+  std::vector<std::string> names;
+  for (const auto& c : State().Clips) names.push_back(c->Name());
+  return names;
+}
+
+void AudioClips::Clear() {
+  State().Clips.clear();
+  State().Synthesised = false;
+}
+
+} // namespace Engine
