@@ -44,22 +44,39 @@ public:
   }
 
   void Raise(Args... args) {
-    ++_raising;
-    const size_t count = _handlers.size();
-    for (size_t i = 0; i < count; ++i) {
-      if (_handlers[i].Token == 0) continue;
-      // A deque keeps elements in place when handlers subscribe during the raise, and
-      // unsubscribed entries are only erased once the outermost raise is over.
-      _handlers[i].Fn(args...);
-    }
-    if (--_raising == 0) Compact();
+    RaiseWith([&](Handler& fn) { fn(args...); });
   }
+
+  // Raises by calling invoke(handler) for each handler, so that a caller can guard every
+  // call on its own. A handler that throws ends the raise but leaves the event usable.
+  template <typename Invoke> void RaiseWith(Invoke&& invoke) { RaiseEach(invoke, false); }
+  // The same, and the handlers it reached are dropped: one-shot callbacks. Handlers added
+  // meanwhile stay for the next raise.
+  template <typename Invoke> void RaiseOnceWith(Invoke&& invoke) { RaiseEach(invoke, true); }
 
 private:
   struct Entry {
     EventToken Token;
     Handler Fn;
   };
+  struct RaiseScope {
+    explicit RaiseScope(Event& e) : Owner(e) { ++Owner._raising; }
+    ~RaiseScope() {
+      if (--Owner._raising == 0) Owner.Compact();
+    }
+    Event& Owner;
+  };
+  template <typename Invoke> void RaiseEach(Invoke& invoke, bool consume) {
+    RaiseScope scope(*this);
+    const size_t count = _handlers.size();
+    for (size_t i = 0; i < count; ++i) {
+      if (_handlers[i].Token == 0) continue;
+      if (consume) _handlers[i].Token = 0;
+      // A deque keeps elements in place when handlers subscribe during the raise, and
+      // unsubscribed entries are only erased once the outermost raise is over.
+      invoke(_handlers[i].Fn);
+    }
+  }
   void Compact() {
     std::erase_if(_handlers, [](const Entry& e) { return e.Token == 0; });
   }
