@@ -1,12 +1,15 @@
 #include "lib/toolbox/DictionaryExtensions.h"
 #include "lib/toolbox/GenericPool.h"
+#include "lib/toolbox/Lifecycle.h"
 #include "lib/toolbox/HashSetPool.h"
 #include "lib/toolbox/ListExtensions.h"
 #include "lib/toolbox/ListPool.h"
 #include "lib/toolbox/LootTableData.h"
+#include "lib/toolbox/MainThreadDispatcher.h"
 #include "lib/toolbox/QueuePool.h"
 #include "lib/toolbox/TemplatePool.h"
 
+#include "engine/core/FrameLoop.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Template.h"
@@ -103,4 +106,23 @@ TEST(WarmPools, WeightedPicksAndLootDrawsAllocateNothing) {
   }
   EXPECT_EQ(counter.Count(), 0u);
   EXPECT_GT(sum, 0);
+}
+
+TEST(WarmPools, FrameHooksAllocateNothingPerFrame) {
+  Engine::Runtime::Reset();
+  Lifecycle::Install();
+  MainThreadDispatcher::Initialize();
+  int ticks = 0;
+  auto update = Lifecycle::OnUpdate.Subscribe([&] { ++ticks; });
+  auto second = Lifecycle::OnSecondPassed.Subscribe([&] { ++ticks; });
+  Engine::FrameLoop::RunFrame(0.1f);
+
+  AllocationCounter counter;
+  for (int i = 0; i < 30; ++i) Engine::FrameLoop::RunFrame(0.1f);
+  EXPECT_EQ(counter.Count(), 0u);
+  EXPECT_EQ(ticks, 30 + 3 + 1);
+  Lifecycle::OnUpdate.Unsubscribe(update);
+  Lifecycle::OnSecondPassed.Unsubscribe(second);
+  MainThreadDispatcher::Shutdown();
+  Engine::Runtime::Reset();
 }

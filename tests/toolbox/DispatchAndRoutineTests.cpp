@@ -1,0 +1,125 @@
+#include "lib/toolbox/MainThreadDispatcher.h"
+#include "lib/toolbox/RoutineExtensions.h"
+
+#include "engine/core/FrameLoop.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+
+#include <chrono>
+#include <gtest/gtest.h>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+using namespace Kiv::Toolbox;
+
+namespace {
+class SceneTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    Engine::Runtime::Reset();
+    Engine::SceneManager::Register("S", [](Engine::Scene&) {});
+    Engine::SceneManager::LoadSceneNow("S");
+    _owner = Engine::GameObject::Create("owner")->AddComponent<Engine::Component>();
+  }
+  void TearDown() override {
+    MainThreadDispatcher::Shutdown();
+    Engine::Runtime::Reset();
+  }
+  void Frames(int n, float dt = 0.1f) {
+    for (int i = 0; i < n; ++i) Engine::FrameLoop::RunFrame(dt);
+  }
+  Engine::Component* _owner = nullptr;
+};
+
+std::string NestedMessage(const std::exception& e) {
+  try {
+    std::rethrow_if_nested(e);
+  } catch (const std::exception& inner) {
+    return inner.what();
+  }
+  return "";
+}
+} // namespace
+
+TEST_F(SceneTest, OnTheMainThreadWorkRunsAtOnceAndFailuresComeBackInTheTask) {
+  MainThreadDispatcher::Initialize();
+  EXPECT_TRUE(MainThreadDispatcher::IsPlaying());
+  auto answer = MainThreadDispatcher::ExecuteOnMainThread([] { return 42; });
+  ASSERT_EQ(answer.wait_for(std::chrono::seconds(0)), std::future_status::ready);
+  EXPECT_EQ(answer.get(), 42);
+
+  auto failed = MainThreadDispatcher::ExecuteOnMainThread([] { throw std::logic_error("inner"); });
+  try {
+    failed.get();
+    FAIL() << "expected a faulted task";
+  } catch (const std::runtime_error& e) {
+    EXPECT_STREQ(e.what(), "Failed to execute task on main thread (see inner exception for details)");
+    EXPECT_EQ(NestedMessage(e), "inner");
+  }
+}
+
+TEST_F(SceneTest, WorkFromOtherThreadsRunsOnTheMainThreadInTheNextFrame) {
+  MainThreadDispatcher::Initialize();
+  const auto mainId = std::this_thread::get_id();
+  std::shared_future<std::thread::id> ranOn;
+  std::shared_future<void> failing;
+  std::thread worker([&] {
+    ranOn = MainThreadDispatcher::ExecuteOnMainThread([] { return std::this_thread::get_id(); });
+    failing = MainThreadDispatcher::ExecuteOnMainThread([] { throw std::logic_error("worker"); });
+  });
+  worker.join();
+  EXPECT_EQ(ranOn.wait_for(std::chrono::seconds(0)), std::future_status::timeout);
+  Frames(1);
+  EXPECT_EQ(ranOn.get(), mainId);
+  EXPECT_THROW(failing.get(), std::logic_error);
+}
+
+TEST_F(SceneTest, ShutdownBreaksTheTasksItDrops) {
+  MainThreadDispatcher::Initialize();
+  std::shared_future<void> pending;
+  std::thread([&] { pending = MainThreadDispatcher::ExecuteOnMainThread([] {}); }).join();
+  MainThreadDispatcher::Shutdown();
+  EXPECT_FALSE(MainThreadDispatcher::IsPlaying());
+  EXPECT_THROW(pending.get(), std::future_error);
+}
+
+TEST_F(SceneTest, WaitForFramesCountsEndsOfFrames) {
+  std::vector<int> calls;
+  EXPECT_EQ(RoutineExtensions::WaitForFrames(*_owner, 0, [&] { calls.push_back(0); }), 0u);
+  EXPECT_EQ(calls, std::vector<int>{0});
+  RoutineExtensions::WaitForFrames(*_owner, 1, [&] { calls.push_back(1); });
+  RoutineExtensions::WaitForFrames(*_owner, 2, [&] { calls.push_back(2); });
+  Frames(1);
+  EXPECT_EQ(calls, (std::vector<int>{0, 1}));
+  Frames(1);
+  EXPECT_EQ(calls, (std::vector<int>{0, 1, 2}));
+}
+
+TEST_F(SceneTest, GameTimeWaitsFreezeWhilePausedAndRealTimeWaitsDoNot) {
+  bool game = false, real = false, until = false, flag = false;
+  RoutineExtensions::WaitForSeconds(*_owner, 0.5f, [&] { game = true; });
+  RoutineExtensions::WaitForSecondsRealtime(*_owner, 0.5f, [&] { real = true; });
+  RoutineExtensions::WaitUntil(*_owner, [&] { return flag; }, [&] { until = true; });
+  Engine::Time::SetTimeScale(0.0f);
+  Frames(10);
+  EXPECT_FALSE(game);
+  EXPECT_TRUE(real);
+  EXPECT_FALSE(until);
+  flag = true;
+  Engine::Time::SetTimeScale(1.0f);
+  Frames(6);
+  EXPECT_TRUE(game);
+  EXPECT_TRUE(until);
+}
+
+TEST_F(SceneTest, WaitsEndWithTheirOwner) {
+  bool called = false;
+  RoutineExtensions::WaitForSeconds(*_owner, 0.3f, [&] { called = true; });
+  Engine::GameObject::Destroy(&_owner->GetGameObject());
+  Frames(5);
+  EXPECT_FALSE(called);
+}
