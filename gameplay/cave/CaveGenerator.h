@@ -28,15 +28,15 @@ class CaveGenerator : public Engine::Component, public IMapGenerator {
 public:
   // Editor-set.
   bool debugEnabled = false;
-  int32_t verticalWalkCount = 6;
-  int32_t centerWalkCount = 12;
-  int32_t topWalkCount = 10;
+  int32_t verticalWalkCount = 10;
+  int32_t centerWalkCount = 30;
+  int32_t topWalkCount = 20;
   // Room sizes in [x, y).
-  IntVec2 roomSize{8, 24};
+  IntVec2 roomSize{10, 30};
   // Deposit clusters per room in [x, y).
-  IntVec2 minMaxTileResourceChunkPerRoom{1, 3};
+  IntVec2 minMaxTileResourceChunkPerRoom{0, 2};
   // Extra deposits around each cluster's seed in [x, y).
-  IntVec2 minMaxTileResourcePerChunk{1, 4};
+  IntVec2 minMaxTileResourcePerChunk{0, 3};
   std::vector<TileResourceGenData> tileResourceGenDataList;
   std::vector<TileResourceQuantityData> tileResourceQuantity;
   const TileResourceConfigData* tileResourceConfigData = nullptr;

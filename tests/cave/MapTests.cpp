@@ -118,6 +118,13 @@ TEST(TileResourceMapTest, OneDepositPerCell) {
   EXPECT_TRUE(deposits.TryGet({0, -1}, info));
   EXPECT_EQ(info, (TileResourceInfo{2, 5}));
   EXPECT_EQ(deposits.Count(), 1u);
+  // Same local slot, different chunks.
+  deposits.SetAt({1, 1}, {-1, -1});
+  deposits.SetAt({1, 2}, {15, 15});
+  EXPECT_TRUE(deposits.TryGet({-1, -1}, info));
+  EXPECT_EQ(info.Quantity, 1);
+  EXPECT_FALSE(deposits.Contains({-1, -2}));
+  EXPECT_EQ(deposits.Count(), 3u);
 }
 
 TEST(TileResourceConfigDataTest, IndexByIdentity) {
