@@ -23,8 +23,8 @@ struct BindInfo {
     const Key* asKey = obj;
     BindInfo info;
     info.Obj = Detail::Erase(asKey);
-    info.Type = Engine::TypeKeyOf<Key>();
-    info.Concrete = Engine::TypeKeyOf<std::remove_cv_t<U>>();
+    info.Type = Detail::KeyOf<Key>();
+    info.Concrete = Detail::KeyOf<std::remove_cv_t<U>>();
     if (obj) {
       info.Unbindable = Detail::As<IUnbind>(obj);
       info.Life = Detail::LifeOf(obj);

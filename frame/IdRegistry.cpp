@@ -28,7 +28,7 @@ bool IdRegistry::Remove(void* obj, Engine::TypeKey type) {
   auto found = std::find_if(entries.begin(), entries.end(), [obj](const auto& e) { return e.second == obj; });
   if (found == entries.end()) return false;
   entries.erase(found);
-  if (entries.empty()) _objects.erase(it);
+  // Kept when emptied, as in Registry.
   return true;
 }
 

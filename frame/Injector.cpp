@@ -65,11 +65,12 @@ void Injector::ResolvePending() {
 
 void Injector::NotifyResolved() {
   // An OnReady that binds again runs a nested Bind, which drains this same queue.
-  while (!_resolvedQueue.empty()) {
-    InjectSubject subject = std::move(_resolvedQueue.front());
-    _resolvedQueue.pop_front();
+  while (_resolvedHead < _resolvedQueue.size()) {
+    InjectSubject subject = std::move(_resolvedQueue[_resolvedHead++]);
     if (subject.Alive()) subject.Ready->OnReady();
   }
+  _resolvedQueue.clear();
+  _resolvedHead = 0;
 }
 
 bool Injector::HasResolvedAll() {
@@ -82,7 +83,9 @@ bool Injector::HasResolvedAll() {
 void Injector::CancelPending(const void* obj) {
   const void* self = obj;
   std::erase_if(_pendingInjections, [self](const PendingInjection& p) { return p.Obj.Self == self; });
-  std::erase_if(_resolvedQueue, [self](const InjectSubject& s) { return s.Self == self; });
+  auto waiting = _resolvedQueue.begin() + static_cast<std::ptrdiff_t>(_resolvedHead);
+  _resolvedQueue.erase(std::remove_if(waiting, _resolvedQueue.end(), [self](const InjectSubject& s) { return s.Self == self; }),
+                       _resolvedQueue.end());
 }
 
 } // namespace Kiv::Injection

@@ -35,7 +35,6 @@
 #include "frame/ObjectCasts.h"
 #include "frame/Registry.h"
 
-#include <deque>
 #include <fmt/format.h>
 #include <memory>
 #include <span>
@@ -53,7 +52,7 @@ struct InjectSubject {
   std::shared_ptr<bool> Life;
 
   template <class T> static InjectSubject Of(T* obj) {
-    return {Detail::Erase(obj), Engine::TypeKeyOf<std::remove_cv_t<T>>(), Detail::As<IInjectionReady>(obj),
+    return {Detail::Erase(obj), Detail::KeyOf<std::remove_cv_t<T>>(), Detail::As<IInjectionReady>(obj),
             Detail::LifeOf(obj)};
   }
   bool Alive() const { return Detail::IsAlive(Life); }
@@ -78,14 +77,14 @@ public:
   void Unbind(const BindInfo& info);
 
   template <class T> T* Get(std::string_view id = {}) const {
-    return static_cast<T*>(Find(Engine::TypeKeyOf<std::remove_cv_t<T>>(), id));
+    return static_cast<T*>(Find(Detail::KeyOf<std::remove_cv_t<T>>(), id));
   }
 
   // Fills what can be filled now; the rest waits for later bindings. OnReady runs at once
   // when nothing of obj is pending.
   template <class T> void Inject(T* obj) {
     if (!obj)
-      throw InjectionError(fmt::format("Cannot inject a null object of type {0}", Engine::TypeKeyOf<T>().Name));
+      throw InjectionError(fmt::format("Cannot inject a null object of type {0}", Detail::KeyOf<T>().Name));
     Inject(InjectSubject::Of(obj), InjectTypeCache::GetInjectFieldInfos<std::remove_cv_t<T>>());
   }
 
@@ -118,7 +117,9 @@ private:
   Registry _registry;
   IdRegistry _idRegistry;
   std::vector<PendingInjection> _pendingInjections;
-  std::deque<InjectSubject> _resolvedQueue;
+  // First in, first out; a vector and a read position keep its buffer across binds.
+  std::vector<InjectSubject> _resolvedQueue;
+  size_t _resolvedHead = 0;
 };
 
 } // namespace Kiv::Injection

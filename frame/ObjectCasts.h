@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Object.h"
+#include "engine/core/TypeKey.h"
 
 #include <memory>
 #include <type_traits>
@@ -22,6 +23,12 @@ template <class T> void* Erase(T* obj) { return const_cast<std::remove_cv_t<T>*>
 template <class T> std::shared_ptr<bool> LifeOf(T* obj) {
   const Engine::Object* engineObject = As<const Engine::Object>(obj);
   return engineObject ? engineObject->LifeToken() : nullptr;
+}
+
+// Engine::TypeKeyOf parses the type's name on every call; bindings and lookups run often.
+template <class T> const Engine::TypeKey& KeyOf() {
+  static const Engine::TypeKey key = Engine::TypeKeyOf<T>();
+  return key;
 }
 
 inline bool IsAlive(const std::shared_ptr<bool>& life) { return !life || *life; }

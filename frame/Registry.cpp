@@ -29,7 +29,7 @@ bool Registry::Remove(void* obj, Engine::TypeKey type) {
   auto found = std::find(list.begin(), list.end(), obj);
   if (found == list.end()) return false;
   list.erase(found);
-  if (list.empty()) _objects.erase(it);
+  // The emptied list is kept: types come and go with every scene, and its buffer is reused.
   return true;
 }
 

@@ -1,0 +1,54 @@
+#include "frame/flow/GameplayContext.h"
+
+#include "gameplay/cave/CaveGenerator.h"
+#include "gameplay/cave/Map.h"
+#include "gameplay/cave/RoomMap.h"
+#include "gameplay/cave/TileResourceMap.h"
+#include "gameplay/run/InjectConstant.h"
+#include "gameplay/stats/CampStat.h"
+#include "gameplay/stats/HeroStat.h"
+#include "gameplay/stats/StatManager.h"
+#include "lib/currency/CurrencyModel.h"
+
+#include <stdexcept>
+
+namespace Gameplay {
+
+using namespace Stats;
+
+void GameplayContext::OnInjectStart() {
+  if (!caveGenerator || !gameplayConfigData || !tileResourceConfigData)
+    throw std::logic_error("GameplayContext is missing its configuration");
+
+  HeroStat* hero = Instantiate<HeroStat>();
+  Bind<ICarrySizeStatOwner>(hero);
+  Bind<ICarryStrengthStatOwner>(hero);
+  Bind<IDrillStrengthStatOwner>(hero);
+  Bind<ICarryStrengthMultiplierStatOwner>(hero);
+  Bind<IDrillStrengthMultiplierStatOwner>(hero);
+  Bind<IMotionSpeedMultiplierStatOwner>(hero);
+  Bind<HeroStat>(hero);
+
+  CampStat* camp = Instantiate<CampStat>();
+  Bind<IAttackPowerStatOwner>(camp);
+  Bind<IDefenseStatOwner>(camp);
+  Bind<IMaxHealthStatOwner>(camp);
+  Bind<IAttackPowerMultiplierStatOwner>(camp);
+  Bind<IAttackSpeedMultiplierStatOwner>(camp);
+  Bind<IDefenseMultiplierStatOwner>(camp);
+  Bind<IMaxHealthMultiplierStatOwner>(camp);
+  Bind<CampStat>(camp);
+
+  InstantiateAndBind<Kiv::Currency::CurrencyModel>(InjectConstant::ResourceCurrency);
+
+  InstantiateAndBind<Map>();
+  InstantiateAndBind<TileResourceMap>();
+  InstantiateAndBind<StatManager>();
+  InstantiateAndBind<RoomMap>();
+  InjectAndBind<IMapGenerator>(caveGenerator);
+
+  Bind<IGameplayConfig>(gameplayConfigData);
+  Bind<TileResourceConfigData>(tileResourceConfigData);
+}
+
+} // namespace Gameplay

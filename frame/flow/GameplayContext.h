@@ -1,0 +1,22 @@
+#pragma once
+#include "frame/InjectContext.h"
+#include "gameplay/cave/TileResourceConfigData.h"
+#include "gameplay/run/GameplayConfigData.h"
+
+namespace Gameplay {
+
+class CaveGenerator;
+
+// The gameplay scene's context: fresh stat owners, the run's resource balance, the cave maps
+// and registries, and the run's configuration.
+class GameplayContext final : public Kiv::ContextManagement::InjectContext {
+public:
+  CaveGenerator* caveGenerator = nullptr;
+  const GameplayConfigData* gameplayConfigData = nullptr;
+  const TileResourceConfigData* tileResourceConfigData = nullptr;
+
+protected:
+  void OnInjectStart() override;
+};
+
+} // namespace Gameplay
