@@ -1,6 +1,8 @@
 #include "app/Runner.h"
 
 #include "content/Content.h"
+#include "content/config/GameConfig.h"
+#include "engine/anim/Tweens.h"
 #include "engine/core/Application.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Log.h"
@@ -9,6 +11,10 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/platform/DataFolder.h"
+#include "frame/InjectionContainer.h"
+#include "frame/ProjectInitializer.h"
+#include "lib/toolbox/Lifecycle.h"
+#include "lib/toolbox/MainThreadDispatcher.h"
 
 #include <SDL.h>
 #include <chrono>
@@ -16,6 +22,15 @@
 namespace App {
 namespace {
 constexpr float HeadlessFrame = 1.0f / 60.0f;
+
+// Engine and library services that hook into the frame loop, fresh for this run.
+void InstallServices() {
+  Kiv::Injection::InjectionContainer::Reset();
+  Kiv::ContextManagement::ProjectInitializer::Reset();
+  Kiv::Toolbox::MainThreadDispatcher::Initialize();
+  Kiv::Toolbox::Lifecycle::Install();
+  Engine::Tweens::Install();
+}
 
 bool ReachedLimit(const Options& o) {
   if (o.Frames && Engine::Time::FrameCount() >= *o.Frames) return true;
@@ -29,6 +44,9 @@ int Run(const Options& options) {
   Engine::Application::SetHeadless(options.Headless);
   if (!options.DataDir.empty()) Engine::DataFolder::Override(options.DataDir);
   if (options.Seed) Engine::Random::Seed(*options.Seed);
+
+  InstallServices();
+  Content::GameConfig::Load(Content::GameConfig::DefaultDirectory());
 
   Content::Settings settings;
   settings.Autoplay = options.Autoplay;
@@ -50,6 +68,7 @@ int Run(const Options& options) {
     Engine::FrameLoop::RunFrame(dt);
   }
   Engine::SceneManager::Shutdown();
+  Kiv::Toolbox::MainThreadDispatcher::Shutdown();
   return 0;
 }
 

@@ -1,13 +1,15 @@
 #include "content/Content.h"
 
-#include "engine/core/SceneManager.h"
+#include "content/project/ProjectTemplate.h"
+#include "content/scenes/Scenes.h"
 
 namespace Content {
 
-void RegisterAll(const Settings&) {
-  Engine::SceneManager::Register(BootSceneName, [](Engine::Scene&) { Engine::SceneManager::LoadScene("HomeScene"); });
-  Engine::SceneManager::Register("HomeScene", [](Engine::Scene&) {});
-  Engine::SceneManager::Register("GameplayScene", [](Engine::Scene&) {});
+void RegisterAll(const Settings& settings) {
+  RegisterProjectTemplate();
+  RegisterBootScene();
+  RegisterHomeScene();
+  RegisterGameplayScene(settings);
 }
 
 } // namespace Content

@@ -1,0 +1,140 @@
+#include "content/config/GameConfig.h"
+
+#include "lib/config/ConfigReader.h"
+
+#include <SDL.h>
+#include <memory>
+#include <stdexcept>
+
+namespace Content {
+namespace {
+using Kiv::Config::ConfigReader;
+using Kiv::Config::Range;
+
+std::unique_ptr<GameConfig> g_config;
+
+void ReadGameplay(const ConfigReader& r, Gameplay::GameplayConfigData& g) {
+  const auto nonNegative = Range<float>::AtLeast(0.0f);
+  g.heroDrag = r.Field("HeroDrag", g.heroDrag, nonNegative);
+  g.tileRepulsionForce = r.Field("TileRepulsionForce", g.tileRepulsionForce, nonNegative);
+  g.cardinalDirectionSnapEnabled = r.Field("CardinalDirectionSnapEnabled", g.cardinalDirectionSnapEnabled);
+  g.drillDirectionSnapEnabled = r.Field("DrillDirectionSnapEnabled", g.drillDirectionSnapEnabled);
+  g.diagonalTileVisible = r.Field("DiagonalTileVisible", g.diagonalTileVisible);
+  g.pickUpSpawnImpulseForce = r.Field("PickUpSpawnImpulseForce", g.pickUpSpawnImpulseForce, nonNegative);
+  g.pickUpSpawnTorque = r.Field("PickUpSpawnTorque", g.pickUpSpawnTorque);
+  g.pickUpDetectionRadius = r.Field("PickUpDetectionRadius", g.pickUpDetectionRadius, nonNegative);
+  g.joystickVisible = r.Field("JoystickVisible", g.joystickVisible);
+  g.pickUpDistanceThreshold = r.Field("PickUpDistanceThreshold", g.pickUpDistanceThreshold, nonNegative);
+  const std::string threshold = r.Field<std::string>("PickUpThresholdType", "PassThrough");
+  if (threshold == "PassThrough") g.pickUpThresholdType = Gameplay::PickUpThresholdType::PassThrough;
+  else if (threshold == "Break") g.pickUpThresholdType = Gameplay::PickUpThresholdType::Break;
+  else r.Fail("PickUpThresholdType", "PassThrough or Break");
+  g.actionCameraSensitivity = r.Field("ActionCameraSensitivity", g.actionCameraSensitivity, nonNegative);
+  g.tileHpMultiplier = r.Field("TileHpMultiplier", g.tileHpMultiplier, nonNegative);
+  g.autoGrabEnabled = r.Field("AutoGrabEnabled", g.autoGrabEnabled);
+  g.dropEnabled = r.Field("DropEnabled", g.dropEnabled);
+  g.weightEnabled = r.Field("WeightEnabled", g.weightEnabled);
+  g.carrySizeEnabled = r.Field("CarrySizeEnabled", g.carrySizeEnabled);
+}
+
+// [min, max) pairs written as two-element lists.
+Gameplay::IntVec2 ReadRange(const ConfigReader& r, std::string_view name, Gameplay::IntVec2 fallback) {
+  if (!r.Has(name)) return fallback;
+  auto v = r.List<int>(name);
+  if (v.size() != 2 || v[0] < 0 || v[1] <= v[0]) r.Fail(name, "[min, max) with 0 <= min < max");
+  return {v[0], v[1]};
+}
+
+void ReadCave(const ConfigReader& r, GameConfig& c) {
+  for (const ConfigReader& size : r.Items("mapSizes")) {
+    Gameplay::Data::MapData m;
+    m.width = size.Required<int>("width", Range<int>::Between(4, 1000));
+    m.height = size.Required<int>("height", Range<int>::Between(4, 4000));
+    c.mapSizes.push_back(m);
+  }
+  if (c.mapSizes.empty()) c.mapSizes.push_back({});
+
+  auto& kinds = c.tileResources.tileResources;
+  const auto kindItems = r.Items("tileResources");
+  kinds.reserve(kindItems.size()); // pointers into this list are taken below
+  for (const ConfigReader& k : kindItems) {
+    Gameplay::TileResourceData d;
+    d.name = k.Required<std::string>("name");
+    d.tileResourceTemplate = k.Field<std::string>("template", "");
+    d.pickUpData = k.Field<std::string>("pickUp", "");
+    kinds.push_back(std::move(d));
+  }
+  auto findKind = [&kinds](const std::string& name) -> const Gameplay::TileResourceData* {
+    for (const auto& k : kinds)
+      if (k.name == name) return &k;
+    return nullptr;
+  };
+
+  const ConfigReader gen = r.Child("generator");
+  auto& cave = c.cave;
+  cave.verticalWalkCount = gen.Field("verticalWalkCount", cave.verticalWalkCount, Range<int>::AtLeast(0));
+  cave.centerWalkCount = gen.Field("centerWalkCount", cave.centerWalkCount, Range<int>::AtLeast(0));
+  cave.topWalkCount = gen.Field("topWalkCount", cave.topWalkCount, Range<int>::AtLeast(0));
+  cave.roomSize = ReadRange(gen, "roomSize", cave.roomSize);
+  cave.minMaxTileResourceChunkPerRoom = ReadRange(gen, "tileResourceChunksPerRoom", cave.minMaxTileResourceChunkPerRoom);
+  cave.minMaxTileResourcePerChunk = ReadRange(gen, "tileResourcesPerChunk", cave.minMaxTileResourcePerChunk);
+
+  for (const ConfigReader& g : r.Items("generation")) {
+    Gameplay::TileResourceGenData data;
+    data.startDepth = g.Field("startDepth", 1, Range<int>::AtLeast(0));
+    for (const ConfigReader& item : g.Items("loot")) {
+      Kiv::Data::LootTableItemData<Gameplay::TileResourceData> entry;
+      entry.weight = item.Required<int>("weight", Range<int>::AtLeast(0));
+      entry.lootData.lootType = item.OptionalReference("resource", "tile resource", findKind);
+      entry.lootData.quantity = item.Field("quantity", 1, Range<int>::AtLeast(0));
+      data.tileResources.items.push_back(entry);
+    }
+    cave.tileResourceGenDataList.push_back(std::move(data));
+  }
+  for (const ConfigReader& q : r.Items("quantities")) {
+    Gameplay::TileResourceQuantityData data;
+    data.tileResourceData = q.Reference("resource", "tile resource", findKind);
+    data.startQuantity = q.Field("startQuantity", 1.0f, Range<float>::AtLeast(0.0f));
+    const ConfigReader extra = q.Child("maxExtraPerDepth");
+    data.maxExtraPerDepth.BaseValue = extra.Field("BaseValue", 0.0f);
+    data.maxExtraPerDepth.Coeff = extra.Field("Coeff", 1.0f, Range<float>::AtLeast(0.0f));
+    cave.tileResourceQuantity.push_back(data);
+  }
+}
+} // namespace
+
+void GameConfig::ApplyTo(Gameplay::CaveGenerator& g) const {
+  g.verticalWalkCount = cave.verticalWalkCount;
+  g.centerWalkCount = cave.centerWalkCount;
+  g.topWalkCount = cave.topWalkCount;
+  g.roomSize = cave.roomSize;
+  g.minMaxTileResourceChunkPerRoom = cave.minMaxTileResourceChunkPerRoom;
+  g.minMaxTileResourcePerChunk = cave.minMaxTileResourcePerChunk;
+  g.tileResourceGenDataList = cave.tileResourceGenDataList;
+  g.tileResourceQuantity = cave.tileResourceQuantity;
+  g.tileResourceConfigData = &tileResources;
+}
+
+void GameConfig::Load(const std::filesystem::path& directory) {
+  auto config = std::make_unique<GameConfig>();
+  ReadGameplay(ConfigReader::Open(directory, "gameplay"), config->gameplay);
+  ReadCave(ConfigReader::Open(directory, "cave"), *config);
+  g_config = std::move(config);
+}
+
+const GameConfig& GameConfig::Get() {
+  if (!g_config) throw std::logic_error("The game's configuration was not loaded");
+  return *g_config;
+}
+
+std::filesystem::path GameConfig::DefaultDirectory() {
+  if (char* base = SDL_GetBasePath()) {
+    std::filesystem::path exeDir = base;
+    SDL_free(base);
+    for (auto candidate : {exeDir / "assets/config", exeDir / "../assets/config"})
+      if (std::filesystem::exists(candidate / "gameplay.json")) return candidate.lexically_normal();
+  }
+  return std::filesystem::path(DRILLER_SOURCE_DIR) / "assets/config";
+}
+
+} // namespace Content

@@ -1,0 +1,38 @@
+#pragma once
+#include "gameplay/cave/CaveGenerator.h"
+#include "gameplay/cave/MapData.h"
+#include "gameplay/cave/TileResourceConfigData.h"
+#include "gameplay/run/GameplayConfigData.h"
+
+#include <filesystem>
+#include <vector>
+
+namespace Content {
+
+// Every designer value of assets/config/, loaded once before any scene starts. Loading throws
+// Kiv::Config::ConfigError naming the file, the field and the value on bad data.
+struct GameConfig {
+  Gameplay::GameplayConfigData gameplay;
+  Gameplay::TileResourceConfigData tileResources;
+  std::vector<Gameplay::Data::MapData> mapSizes;
+  // The generator's editor values.
+  struct CaveSettings {
+    int32_t verticalWalkCount = 6;
+    int32_t centerWalkCount = 12;
+    int32_t topWalkCount = 10;
+    Gameplay::IntVec2 roomSize{8, 24};
+    Gameplay::IntVec2 minMaxTileResourceChunkPerRoom{1, 3};
+    Gameplay::IntVec2 minMaxTileResourcePerChunk{1, 4};
+    std::vector<Gameplay::TileResourceGenData> tileResourceGenDataList;
+    std::vector<Gameplay::TileResourceQuantityData> tileResourceQuantity;
+  } cave;
+
+  void ApplyTo(Gameplay::CaveGenerator& generator) const;
+
+  static void Load(const std::filesystem::path& directory);
+  static const GameConfig& Get();
+  // assets/config next to the runner, or in the source tree for tests.
+  static std::filesystem::path DefaultDirectory();
+};
+
+} // namespace Content

@@ -1,0 +1,16 @@
+#include "content/scenes/SceneSwitch.h"
+#include "content/scenes/Scenes.h"
+#include "engine/core/SceneManager.h"
+#include "frame/flow/HomeContext.h"
+
+namespace Content {
+
+void RegisterHomeScene() {
+  Engine::SceneManager::Register("HomeScene", [](Engine::Scene&) {
+    Engine::GameObject::Create("HomeContext")->AddComponent<Home::HomeContext>();
+    auto* play = Engine::GameObject::Create("Play")->AddComponent<SceneSwitch>();
+    play->target = "GameplayScene";
+  });
+}
+
+} // namespace Content

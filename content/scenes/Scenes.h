@@ -1,0 +1,10 @@
+#pragma once
+#include "content/Content.h"
+
+namespace Content {
+
+void RegisterBootScene();
+void RegisterHomeScene();
+void RegisterGameplayScene(const Settings& settings);
+
+} // namespace Content
