@@ -4,7 +4,6 @@
 #include "engine/core/Log.h"
 
 #include <AL/al.h>
-
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -50,4 +49,3 @@ unsigned AudioClip::Buffer() const {
 }
 
 } // namespace Engine
-

@@ -6,7 +6,6 @@
 #include "engine/core/Time.h"
 
 #include <AL/al.h>
-
 #include <algorithm>
 #include <cmath>
 #include <utility>

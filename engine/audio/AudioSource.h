@@ -68,8 +68,8 @@ private:
   float _pitch = 1.0f;
   bool _loop = false;
   mutable State _state = State::Stopped;
-  double _startClock = 0.0;   // clock reading when playback last (re)started
-  double _startOffset = 0.0;  // clip seconds already played at that reading
+  double _startClock = 0.0;  // clock reading when playback last (re)started
+  double _startOffset = 0.0; // clip seconds already played at that reading
   unsigned _source = 0;
   uint64_t _sourceGeneration = 0;
   bool _playingOnDevice = false; // false when this playback follows the clock alone

@@ -9,7 +9,8 @@ namespace Engine::Synth {
 const std::array<float, Detail::SineTableSize + 1>& Detail::SineTable() {
   static const auto table = [] {
     std::array<float, SineTableSize + 1> t{};
-    for (int i = 0; i <= SineTableSize; ++i) t[i] = static_cast<float>(std::sin(2.0 * std::numbers::pi * i / SineTableSize));
+    for (int i = 0; i <= SineTableSize; ++i)
+      t[i] = static_cast<float>(std::sin(2.0 * std::numbers::pi * i / SineTableSize));
     return t;
   }();
   return table;

@@ -134,19 +134,34 @@ void Input::HandleEvent(const SDL_Event& event) {
   switch (event.type) {
   case SDL_FINGERDOWN:
   case SDL_FINGERMOTION:
-  case SDL_FINGERUP: HandleFinger(event.tfinger); break;
+  case SDL_FINGERUP:
+    HandleFinger(event.tfinger);
+    break;
   case SDL_MOUSEBUTTONDOWN:
-  case SDL_MOUSEBUTTONUP: HandleMouseButton(event.button); break;
-  case SDL_MOUSEMOTION: HandleMouseMotion(event.motion); break;
-  case SDL_KEYDOWN: PushKey(QueuedInput::Kind::KeyDown, event.key); break;
-  case SDL_KEYUP: PushKey(QueuedInput::Kind::KeyUp, event.key); break;
-  case SDL_WINDOWEVENT: HandleWindow(event.window); break;
+  case SDL_MOUSEBUTTONUP:
+    HandleMouseButton(event.button);
+    break;
+  case SDL_MOUSEMOTION:
+    HandleMouseMotion(event.motion);
+    break;
+  case SDL_KEYDOWN:
+    PushKey(QueuedInput::Kind::KeyDown, event.key);
+    break;
+  case SDL_KEYUP:
+    PushKey(QueuedInput::Kind::KeyUp, event.key);
+    break;
+  case SDL_WINDOWEVENT:
+    HandleWindow(event.window);
+    break;
   case SDL_APP_WILLENTERBACKGROUND:
     Cancel();
     FrameLoop::SetApplicationPaused(true);
     break;
-  case SDL_APP_DIDENTERFOREGROUND: FrameLoop::SetApplicationPaused(false); break;
-  default: break;
+  case SDL_APP_DIDENTERFOREGROUND:
+    FrameLoop::SetApplicationPaused(false);
+    break;
+  default:
+    break;
   }
 }
 
@@ -171,6 +186,8 @@ void Input::RemovePointerHandler(IPointerHandler& handler) { State().Router.Remo
 
 bool Input::PrimaryPointerHeld() { return State().Router.PrimaryHeld(); }
 glm::vec2 Input::PrimaryPointerPosition() { return State().Router.PrimaryPosition(); }
+bool Input::PrimaryPointerPressed() { return State().Router.PrimaryPressed(); }
+bool Input::PrimaryPointerReleased() { return State().Router.PrimaryReleased(); }
 bool Input::PointerHeld(int id) { return State().Router.Held(id); }
 int Input::PointersHeld() { return State().Router.HeldCount(); }
 

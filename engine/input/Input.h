@@ -2,7 +2,6 @@
 #include "engine/input/IPointerHandler.h"
 
 #include <SDL.h>
-
 #include <glm/vec2.hpp>
 
 namespace Engine {
@@ -46,6 +45,9 @@ public:
   // The primary pointer is the one held longest; its position stays where it last was.
   static bool PrimaryPointerHeld();
   static glm::vec2 PrimaryPointerPosition();
+  // This frame, a pointer went down while none was held / the last held pointer went up.
+  static bool PrimaryPointerPressed();
+  static bool PrimaryPointerReleased();
   static bool PointerHeld(int id);
   static int PointersHeld();
 

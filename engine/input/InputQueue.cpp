@@ -21,6 +21,7 @@ void InputQueue::Push(const QueuedInput& input) {
 
 void InputQueue::Dispatch(PointerRouter& router, KeyboardState& keys) {
   keys.BeginFrame();
+  router.BeginFrame();
   _running.swap(_pending);
   for (const QueuedInput& input : _running) Apply(input, router, keys);
   _running.clear();
@@ -28,11 +29,21 @@ void InputQueue::Dispatch(PointerRouter& router, KeyboardState& keys) {
 
 void InputQueue::Apply(const QueuedInput& input, PointerRouter& router, KeyboardState& keys) {
   switch (input.Type) {
-  case QueuedInput::Kind::PointerDown: router.Down(input.PointerId, input.Position); break;
-  case QueuedInput::Kind::PointerMove: router.Move(input.PointerId, input.Position); break;
-  case QueuedInput::Kind::PointerUp: router.Up(input.PointerId, input.Position); break;
-  case QueuedInput::Kind::KeyDown: keys.Press(input.Scancode, input.Key); break;
-  case QueuedInput::Kind::KeyUp: keys.Release(input.Scancode, input.Key); break;
+  case QueuedInput::Kind::PointerDown:
+    router.Down(input.PointerId, input.Position);
+    break;
+  case QueuedInput::Kind::PointerMove:
+    router.Move(input.PointerId, input.Position);
+    break;
+  case QueuedInput::Kind::PointerUp:
+    router.Up(input.PointerId, input.Position);
+    break;
+  case QueuedInput::Kind::KeyDown:
+    keys.Press(input.Scancode, input.Key);
+    break;
+  case QueuedInput::Kind::KeyUp:
+    keys.Release(input.Scancode, input.Key);
+    break;
   case QueuedInput::Kind::Cancel:
     router.ReleaseAll();
     keys.ReleaseAll();

@@ -3,7 +3,6 @@
 #include "engine/input/PointerRouter.h"
 
 #include <SDL.h>
-
 #include <cstdint>
 #include <vector>
 

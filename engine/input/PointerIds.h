@@ -2,7 +2,6 @@
 #include "engine/input/PointerRouter.h"
 
 #include <SDL.h>
-
 #include <array>
 
 namespace Engine {

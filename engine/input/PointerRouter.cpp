@@ -21,8 +21,8 @@ void PointerRouter::Add(IPointerHandler& handler, int priority) {
 
 void PointerRouter::Insert(Entry entry) {
   // Equal priorities keep registration order.
-  auto at = std::find_if(_handlers.begin(), _handlers.end(),
-                         [&](const Entry& e) { return e.Priority < entry.Priority; });
+  auto at =
+      std::find_if(_handlers.begin(), _handlers.end(), [&](const Entry& e) { return e.Priority < entry.Priority; });
   _handlers.insert(at, entry);
 }
 
@@ -104,7 +104,10 @@ void PointerRouter::Down(int id, glm::vec2 position) {
     return;
   }
   *free = Pointer{id, true, false, nullptr, position, _nextOrder++};
-  if (Primary() == &*free) _lastPrimaryPosition = position;
+  if (Primary() == &*free) {
+    _lastPrimaryPosition = position;
+    _primaryPressedFrame = _frame;
+  }
   // The pointer is read again after the handlers ran: they may have added or removed handlers.
   IPointerHandler* taker = Offer(&IPointerHandler::OnPointerDown, PointerEvent{id, position, {}});
   if (Pointer* p = Find(id); p && taker) {
@@ -129,6 +132,7 @@ void PointerRouter::Up(int id, glm::vec2 position) {
   if (Primary() == p) _lastPrimaryPosition = position;
   Pointer ended = *p;
   p->Down = false;
+  if (!Primary()) _primaryReleasedFrame = _frame;
   Deliver(ended, &IPointerHandler::OnPointerUp, e);
 }
 
@@ -144,6 +148,9 @@ void PointerRouter::Clear() {
   _nextOrder = 1;
   _lastPrimaryPosition = {};
   _dispatching = 0;
+  _frame = 1;
+  _primaryPressedFrame = 0;
+  _primaryReleasedFrame = 0;
 }
 
 } // namespace Engine

@@ -21,6 +21,8 @@ public:
   void Down(int id, glm::vec2 position);
   void Move(int id, glm::vec2 position);
   void Up(int id, glm::vec2 position);
+  // Starts a frame for PrimaryPressed and PrimaryReleased.
+  void BeginFrame() { ++_frame; }
   // Ends every held pointer at its last position (focus loss, reset).
   void ReleaseAll();
   void Clear();
@@ -30,6 +32,9 @@ public:
   // The primary pointer is the one held longest; when none is held, its last position stays.
   bool PrimaryHeld() const { return Primary() != nullptr; }
   glm::vec2 PrimaryPosition() const;
+  // Some pointer went down this frame while none was held / the last held one went up.
+  bool PrimaryPressed() const { return _primaryPressedFrame == _frame; }
+  bool PrimaryReleased() const { return _primaryReleasedFrame == _frame; }
 
 private:
   using Callback = bool (IPointerHandler::*)(const PointerEvent&);
@@ -60,6 +65,9 @@ private:
   uint64_t _nextOrder = 1;
   glm::vec2 _lastPrimaryPosition{0.0f};
   int _dispatching = 0;
+  uint64_t _frame = 1;
+  uint64_t _primaryPressedFrame = 0;
+  uint64_t _primaryReleasedFrame = 0;
 };
 
 } // namespace Engine

@@ -9,10 +9,9 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <vector>
 
 using namespace Engine;
@@ -163,8 +162,8 @@ TEST(AudioMixerTest, DecibelsConvertToGain) {
   struct Case {
     float Decibels, Gain;
   };
-  for (Case c : {Case{0.0f, 1.0f}, Case{-6.0206f, 0.5f}, Case{-20.0f, 0.1f}, Case{20.0f, 10.0f},
-                 Case{-80.0f, 0.0f}, Case{-200.0f, 0.0f}, Case{40.0f, 10.0f}}) {
+  for (Case c : {Case{0.0f, 1.0f}, Case{-6.0206f, 0.5f}, Case{-20.0f, 0.1f}, Case{20.0f, 10.0f}, Case{-80.0f, 0.0f},
+                 Case{-200.0f, 0.0f}, Case{40.0f, 10.0f}}) {
     EXPECT_NEAR(AudioMixer::DecibelsToGain(c.Decibels), c.Gain, 1e-4f) << c.Decibels << " dB";
   }
   EXPECT_NEAR(AudioMixer::GainToDecibels(0.5f), -6.0206f, 1e-3f);

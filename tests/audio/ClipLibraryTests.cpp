@@ -1,9 +1,8 @@
 #include "engine/audio/AudioClips.h"
 #include "engine/audio/SoundBank.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <string>
 
 using namespace Engine;

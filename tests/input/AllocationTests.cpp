@@ -2,10 +2,9 @@
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 
-#include <gtest/gtest.h>
-
 #include <atomic>
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <new>
 
 namespace {

@@ -109,7 +109,8 @@ TEST_F(InputTest, MouseActsAsOneTouchWithOriginBottomLeft) {
   Input::HandleEvent(MouseButton(SDL_MOUSEBUTTONDOWN, 1, 1, 0, SDL_BUTTON_RIGHT));
   EXPECT_TRUE(log.empty()) << "nothing is dispatched before the frame";
   Frame();
-  EXPECT_EQ(log, (std::vector<std::string>{"world down 0 (100,400)", "world drag 0 (200,375)", "world up 0 (200,375)"}));
+  EXPECT_EQ(log,
+            (std::vector<std::string>{"world down 0 (100,400)", "world drag 0 (200,375)", "world up 0 (200,375)"}));
 }
 
 TEST_F(InputTest, TouchEmulatedMouseEventsAreIgnored) {
@@ -126,7 +127,8 @@ TEST_F(InputTest, TouchEmulatedMouseEventsAreIgnored) {
   // ...and fingers made up from a real mouse would double a click.
   Input::HandleEvent(Finger(SDL_FINGERDOWN, 1, 0.1f, 0.1f, SDL_MOUSE_TOUCHID));
   Frame();
-  EXPECT_EQ(log, (std::vector<std::string>{"world down 0 (500,250)", "world drag 0 (600,250)", "world up 0 (600,250)"}));
+  EXPECT_EQ(log,
+            (std::vector<std::string>{"world down 0 (500,250)", "world drag 0 (600,250)", "world up 0 (600,250)"}));
 }
 
 TEST_F(InputTest, FingersTakeTheLowestFreeId) {
@@ -140,7 +142,7 @@ TEST_F(InputTest, FingersTakeTheLowestFreeId) {
   Input::HandleEvent(Finger(SDL_FINGERUP, 99, 0.5f, 0.5f)); // never went down
   Frame();
   EXPECT_EQ(log, (std::vector<std::string>{"world down 0 (0,0)", "world down 1 (1000,500)", "world up 0 (0,0)",
-                                          "world down 0 (500,250)"}));
+                                           "world down 0 (500,250)"}));
   EXPECT_EQ(Input::PointersHeld(), 2);
   // The finger held longest is primary even though a newer one now has id 0.
   EXPECT_TRUE(Input::PrimaryPointerHeld());
@@ -166,8 +168,8 @@ TEST_F(InputTest, UiKeepsWhatItTakesAndTheRestGoesToTheWorld) {
   Input::InjectPointerUp(0, {12, 12});
   Frame();
   EXPECT_EQ(log, (std::vector<std::string>{"ui down 0 (10,10)", "world down 0 (10,10)", "ui down 1 (20,20)",
-                                          "world drag 0 (11,11)", "ui drag 1 (21,21)", "ui up 1 (22,22)",
-                                          "world up 0 (12,12)"}));
+                                           "world drag 0 (11,11)", "ui drag 1 (21,21)", "ui up 1 (22,22)",
+                                           "world up 0 (12,12)"}));
 }
 
 TEST_F(InputTest, UntakenPointersAreOfferedUntilADragTakesThem) {
@@ -181,7 +183,7 @@ TEST_F(InputTest, UntakenPointersAreOfferedUntilADragTakesThem) {
   Input::InjectPointerUp(3, {5, 0});
   Frame();
   EXPECT_EQ(log, (std::vector<std::string>{"ui down 3 (0,0)", "world down 3 (0,0)", "ui drag 3 (5,0)",
-                                          "world drag 3 (5,0)", "world up 3 (5,0)"}));
+                                           "world drag 3 (5,0)", "world up 3 (5,0)"}));
 }
 
 TEST_F(InputTest, HandlerRemovedMidGestureLeavesItsPointerToNobody) {
@@ -311,7 +313,8 @@ TEST_F(InputTest, FocusLossEndsHeldPointersAndKeys) {
   Input::HandleEvent(MouseButton(SDL_MOUSEBUTTONUP, 300, 300)); // the up arrives late, if at all
   Input::HandleEvent(Window(SDL_WINDOWEVENT_FOCUS_GAINED));
   Frame();
-  EXPECT_EQ(log, (std::vector<std::string>{"world down 0 (100,400)", "world drag 0 (120,400)", "world up 0 (120,400)"}));
+  EXPECT_EQ(log,
+            (std::vector<std::string>{"world down 0 (100,400)", "world drag 0 (120,400)", "world up 0 (120,400)"}));
   EXPECT_FALSE(Input::PrimaryPointerHeld());
   EXPECT_FALSE(Input::KeyHeld(SDLK_a));
   EXPECT_TRUE(Input::KeyReleased(SDLK_a));
@@ -334,4 +337,27 @@ TEST_F(InputTest, HighDpiMouseCoordinatesScaleToPixels) {
   Input::HandleEvent(MouseButton(SDL_MOUSEBUTTONDOWN, 250, 100));
   Frame();
   EXPECT_EQ(log, (std::vector<std::string>{"world down 0 (500,800)"}));
+}
+
+TEST_F(InputTest, PrimaryPointerPressAndReleaseSpanAllFingers) {
+  struct Step {
+    std::vector<std::pair<bool, int>> Events; // down?, id
+    bool Held, Pressed, Released;
+  };
+  const Step steps[] = {
+      {{{true, 0}}, true, true, false},             // first finger
+      {{{true, 1}}, true, false, false},            // a second one adds nothing
+      {{{false, 0}}, true, false, false},           // the second finger is primary now
+      {{{false, 1}}, false, false, true},           // the last finger lifts
+      {{{true, 2}, {false, 2}}, false, true, true}, // a tap inside one frame
+      {{}, false, false, false},
+  };
+  for (size_t i = 0; i < std::size(steps); ++i) {
+    for (auto [down, id] : steps[i].Events)
+      down ? Input::InjectPointerDown(id, {1, 1}) : Input::InjectPointerUp(id, {1, 1});
+    Frame();
+    EXPECT_EQ(Input::PrimaryPointerHeld(), steps[i].Held) << "step " << i;
+    EXPECT_EQ(Input::PrimaryPointerPressed(), steps[i].Pressed) << "step " << i;
+    EXPECT_EQ(Input::PrimaryPointerReleased(), steps[i].Released) << "step " << i;
+  }
 }
