@@ -5,15 +5,18 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 namespace Kiv::Toolbox::Detail {
 
-// Removes the first occurrence; false (with the error logged) when obj was not handed out.
+// Removes obj; false (with the error logged) when it was not handed out. An object is listed
+// at most once, and searching from the newest finds short-lived objects (shots, effects) at
+// once among many long-lived ones (tiles).
 template <typename T> bool RemoveUnpooled(std::vector<T>& unpooled, const T& obj) {
-  auto it = std::find(unpooled.begin(), unpooled.end(), obj);
-  if (it != unpooled.end()) {
-    unpooled.erase(it);
+  auto it = std::find(unpooled.rbegin(), unpooled.rend(), obj);
+  if (it != unpooled.rend()) {
+    unpooled.erase(std::next(it).base());
     return true;
   }
   Engine::Log::Error("Pooling an object that was not created from this pool");
