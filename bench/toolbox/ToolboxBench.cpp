@@ -1,11 +1,10 @@
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Template.h"
 #include "lib/toolbox/DictionaryExtensions.h"
 #include "lib/toolbox/ListPool.h"
 #include "lib/toolbox/LootTableData.h"
 #include "lib/toolbox/TemplatePool.h"
-
-#include "engine/core/Runtime.h"
-#include "engine/core/SceneManager.h"
-#include "engine/core/Template.h"
 
 #include <benchmark/benchmark.h>
 #include <utility>

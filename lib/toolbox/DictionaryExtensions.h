@@ -59,8 +59,8 @@ template <WeightedPairRange D> const auto& GetWeightedRandomKey(const D& dict, R
 // The pair at a uniform position. Random-access ranges (vectors of pairs) are served by the
 // list form, with the same result.
 template <PairRange D>
-  requires(!std::ranges::random_access_range<D>)
-decltype(auto) GetRandomElement(const D& dict, RandomSource* random = nullptr) {
+requires(!std::ranges::random_access_range<D>) decltype(auto)
+    GetRandomElement(const D& dict, RandomSource* random = nullptr) {
   return Detail::RandomEntry(dict, random);
 }
 

@@ -73,8 +73,8 @@ bool FrameLoopExtensions::InsertLast(Engine::FramePhase& owner, Engine::FramePha
   return InsertAtEnd(owner, phase, false, {allowDuplicates, log});
 }
 
-bool FrameLoopExtensions::InsertBefore(Engine::FramePhase& owner, Engine::TypeKey reference,
-                                       Engine::FramePhase phase, bool allowDuplicates, bool log) {
+bool FrameLoopExtensions::InsertBefore(Engine::FramePhase& owner, Engine::TypeKey reference, Engine::FramePhase phase,
+                                       bool allowDuplicates, bool log) {
   return InsertNextTo(owner, reference, phase, 0, {allowDuplicates, log}, true) == Outcome::Inserted;
 }
 

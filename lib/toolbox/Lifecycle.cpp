@@ -1,10 +1,9 @@
 #include "lib/toolbox/Lifecycle.h"
 
-#include "lib/toolbox/ActionExtensions.h"
-#include "lib/toolbox/FrameLoopExtensions.h"
-
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Time.h"
+#include "lib/toolbox/ActionExtensions.h"
+#include "lib/toolbox/FrameLoopExtensions.h"
 
 namespace Kiv::Toolbox {
 namespace Phases = Engine::Phases;

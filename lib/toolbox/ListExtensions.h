@@ -50,14 +50,14 @@ template <typename L> auto TakeAt(L& list, size_t index) {
 } // namespace Detail
 
 template <std::ranges::random_access_range L, typename F>
-  requires std::invocable<F&, std::ranges::range_reference_t<L>>
+requires std::invocable<F&, std::ranges::range_reference_t<L>>
 decltype(auto) GetWeightedRandomElement(L& list, F&& weightFunc, RandomSource* random = nullptr) {
   return list[Detail::WeightedIndex(list, weightFunc, random)];
 }
 
 // The same choice, removed from the list.
 template <typename L, typename F>
-  requires std::invocable<F&, std::ranges::range_reference_t<L>>
+requires std::invocable<F&, std::ranges::range_reference_t<L>>
 auto PopWeightedRandomElement(L& list, F&& weightFunc, RandomSource* random = nullptr) {
   return Detail::TakeAt(list, Detail::WeightedIndex(list, weightFunc, random));
 }
@@ -89,8 +89,7 @@ template <typename L, typename T> bool AddUniqueIfNotNull(L& list, const T& elem
 
 // Swaps two positions; std::out_of_range when an index is outside [0, size).
 template <typename L> void SwapElementsAt(L& list, size_t i, size_t j) {
-  if (i >= std::ranges::size(list) || j >= std::ranges::size(list))
-    throw std::out_of_range("Swap index out of range");
+  if (i >= std::ranges::size(list) || j >= std::ranges::size(list)) throw std::out_of_range("Swap index out of range");
   using std::swap;
   swap(list[i], list[j]);
 }

@@ -1,8 +1,7 @@
 #include "lib/toolbox/MainThreadDispatcher.h"
 
-#include "lib/toolbox/FrameLoopExtensions.h"
-
 #include "engine/core/FrameLoop.h"
+#include "lib/toolbox/FrameLoopExtensions.h"
 
 #include <atomic>
 #include <mutex>
@@ -24,8 +23,8 @@ void MainThreadDispatcher::Initialize() {
   t_isMainThread = true;
   g_isPlaying = true;
   Engine::FramePhase loop = Engine::FrameLoop::Current();
-  FrameLoopExtensions::InsertBefore<Engine::Phases::Update>(
-      loop, Engine::FramePhase::Make<DispatchPhase>(&RunPending), false, false);
+  FrameLoopExtensions::InsertBefore<Engine::Phases::Update>(loop, Engine::FramePhase::Make<DispatchPhase>(&RunPending),
+                                                            false, false);
   Engine::FrameLoop::Set(std::move(loop));
 }
 
@@ -63,7 +62,8 @@ void MainThreadDispatcher::Post(std::function<void()> work) {
 
 std::exception_ptr MainThreadDispatcher::MainThreadFailure() {
   try {
-    std::throw_with_nested(std::runtime_error("Failed to execute task on main thread (see inner exception for details)"));
+    std::throw_with_nested(
+        std::runtime_error("Failed to execute task on main thread (see inner exception for details)"));
   } catch (...) {
     return std::current_exception();
   }

@@ -24,7 +24,8 @@ public:
   // the task holds a std::runtime_error "Failed to execute task on main thread (see inner
   // exception for details)" with the thrown error nested in it. From another thread, queues
   // the function for the main thread; the task then holds its result or its own error.
-  template <typename F> static std::shared_future<std::invoke_result_t<std::decay_t<F>&>> ExecuteOnMainThread(F&& function);
+  template <typename F>
+  static std::shared_future<std::invoke_result_t<std::decay_t<F>&>> ExecuteOnMainThread(F&& function);
 
   // Runs the queued work; the dispatch phase calls it every frame.
   static void RunPending();

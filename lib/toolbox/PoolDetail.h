@@ -1,8 +1,7 @@
 #pragma once
+#include "engine/core/Log.h"
 #include "lib/toolbox/IPool.h"
 #include "lib/toolbox/ListPool.h"
-
-#include "engine/core/Log.h"
 
 #include <algorithm>
 #include <iterator>

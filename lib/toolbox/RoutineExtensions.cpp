@@ -27,19 +27,22 @@ Engine::RoutineId RoutineExtensions::WaitForFrames(Engine::Component& owner, int
     return 0;
   }
   const uint64_t target = Time::FrameCount() + static_cast<uint64_t>(frameCount);
-  return CallBackWhen(owner, [target] { return Time::FrameCount() >= target; }, std::move(callback));
+  return CallBackWhen(
+      owner, [target] { return Time::FrameCount() >= target; }, std::move(callback));
 }
 
 Engine::RoutineId RoutineExtensions::WaitForSeconds(Engine::Component& owner, float seconds,
                                                     std::function<void()> callback) {
   const double target = Time::TimeSinceStart() + seconds;
-  return CallBackWhen(owner, [target] { return Time::TimeSinceStart() >= target; }, std::move(callback));
+  return CallBackWhen(
+      owner, [target] { return Time::TimeSinceStart() >= target; }, std::move(callback));
 }
 
 Engine::RoutineId RoutineExtensions::WaitForSecondsRealtime(Engine::Component& owner, float seconds,
                                                             std::function<void()> callback) {
   const double target = Time::RealtimeSinceStartup() + seconds;
-  return CallBackWhen(owner, [target] { return Time::RealtimeSinceStartup() >= target; }, std::move(callback));
+  return CallBackWhen(
+      owner, [target] { return Time::RealtimeSinceStartup() >= target; }, std::move(callback));
 }
 
 } // namespace Kiv::Toolbox

@@ -1,13 +1,11 @@
 #pragma once
-#include "lib/toolbox/GenericPool.h"
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
 #include "engine/core/TypeKey.h"
+#include "lib/toolbox/GenericPool.h"
 
 #include <fmt/format.h>
-
 #include <memory>
 #include <stdexcept>
 #include <type_traits>
@@ -55,8 +53,7 @@ public:
     GameObjectOf(*instance).SetActive(false);
     auto node = _activeInstances.extract(instance);
     if (node.empty()) {
-      Engine::Log::Error("Putting an instance that was not taken from this pool: '{}'",
-                         GameObjectOf(*instance).Name());
+      Engine::Log::Error("Putting an instance that was not taken from this pool: '{}'", GameObjectOf(*instance).Name());
       return;
     }
     Pool* pool = node.mapped();
@@ -79,8 +76,10 @@ private:
   using ActiveMap = std::unordered_map<T*, Pool*>;
 
   static Engine::GameObject& GameObjectOf(T& instance) {
-    if constexpr (std::is_same_v<T, Engine::GameObject>) return instance;
-    else return instance.GetGameObject();
+    if constexpr (std::is_same_v<T, Engine::GameObject>)
+      return instance;
+    else
+      return instance.GetGameObject();
   }
 
   static Instance CloneOf(const Engine::Template& source) {
@@ -91,8 +90,8 @@ private:
       T* component = clone->GetComponent<T>();
       if (!component) {
         Engine::GameObject::Destroy(clone);
-        throw std::invalid_argument(fmt::format("Template '{}' has no component {}", source.Name(),
-                                                Engine::TypeKeyOf<T>().Name));
+        throw std::invalid_argument(
+            fmt::format("Template '{}' has no component {}", source.Name(), Engine::TypeKeyOf<T>().Name));
       }
       return Instance{component, Engine::Handle<T>(component)};
     }

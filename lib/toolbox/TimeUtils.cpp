@@ -2,9 +2,8 @@
 
 #include "lib/toolbox/TimeParts.h"
 
-#include <fmt/format.h>
-
 #include <cstdio>
+#include <fmt/format.h>
 #include <stdexcept>
 #include <string>
 

@@ -1,18 +1,17 @@
+#include "engine/core/FrameLoop.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Template.h"
 #include "lib/toolbox/DictionaryExtensions.h"
 #include "lib/toolbox/GenericPool.h"
-#include "lib/toolbox/Lifecycle.h"
 #include "lib/toolbox/HashSetPool.h"
+#include "lib/toolbox/Lifecycle.h"
 #include "lib/toolbox/ListExtensions.h"
 #include "lib/toolbox/ListPool.h"
 #include "lib/toolbox/LootTableData.h"
 #include "lib/toolbox/MainThreadDispatcher.h"
 #include "lib/toolbox/QueuePool.h"
 #include "lib/toolbox/TemplatePool.h"
-
-#include "engine/core/FrameLoop.h"
-#include "engine/core/Runtime.h"
-#include "engine/core/SceneManager.h"
-#include "engine/core/Template.h"
 #include "tests/support/AllocationCounter.h"
 
 #include <gtest/gtest.h>

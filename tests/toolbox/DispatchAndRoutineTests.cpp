@@ -1,11 +1,10 @@
-#include "lib/toolbox/MainThreadDispatcher.h"
-#include "lib/toolbox/RoutineExtensions.h"
-
 #include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "lib/toolbox/MainThreadDispatcher.h"
+#include "lib/toolbox/RoutineExtensions.h"
 
 #include <chrono>
 #include <gtest/gtest.h>
@@ -103,7 +102,8 @@ TEST_F(SceneTest, GameTimeWaitsFreezeWhilePausedAndRealTimeWaitsDoNot) {
   bool game = false, real = false, until = false, flag = false;
   RoutineExtensions::WaitForSeconds(*_owner, 0.5f, [&] { game = true; });
   RoutineExtensions::WaitForSecondsRealtime(*_owner, 0.5f, [&] { real = true; });
-  RoutineExtensions::WaitUntil(*_owner, [&] { return flag; }, [&] { until = true; });
+  RoutineExtensions::WaitUntil(
+      *_owner, [&] { return flag; }, [&] { until = true; });
   Engine::Time::SetTimeScale(0.0f);
   Frames(10);
   EXPECT_FALSE(game);

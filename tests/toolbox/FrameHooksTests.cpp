@@ -1,12 +1,11 @@
-#include "lib/toolbox/FrameLoopExtensions.h"
-#include "lib/toolbox/Lifecycle.h"
-
 #include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "lib/toolbox/FrameLoopExtensions.h"
+#include "lib/toolbox/Lifecycle.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -106,9 +105,8 @@ TEST(FrameLoopExtensions, InsertsNextToNestedPhasesAndSaysWhere) {
 
   FramePhase* fixed = loop.Find(Engine::TypeKeyOf<Engine::Phases::FixedUpdate>());
   EXPECT_EQ(fixed->SubPhases[1].Type, Engine::TypeKeyOf<Mine>());
-  auto render = std::ranges::find_if(loop.SubPhases, [](const FramePhase& p) {
-    return p.Type == Engine::TypeKeyOf<Engine::Phases::Render>();
-  });
+  auto render = std::ranges::find_if(
+      loop.SubPhases, [](const FramePhase& p) { return p.Type == Engine::TypeKeyOf<Engine::Phases::Render>(); });
   EXPECT_EQ((render - 1)->Type, Engine::TypeKeyOf<Mine>());
 }
 

@@ -1,7 +1,6 @@
+#include "engine/core/Log.h"
 #include "lib/toolbox/GenericPool.h"
 #include "lib/toolbox/LocalGenericPool.h"
-
-#include "engine/core/Log.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -92,9 +91,7 @@ TEST(GenericPool, GivingBackTwiceNeverHandsOneObjectToTwoOwners) {
   EXPECT_NE(pool.Get(), pool.Get());
 }
 
-TEST(GenericPool, NeedsACreateFunction) {
-  EXPECT_THROW(GenericPool<int>(nullptr), std::invalid_argument);
-}
+TEST(GenericPool, NeedsACreateFunction) { EXPECT_THROW(GenericPool<int>(nullptr), std::invalid_argument); }
 
 TEST(LocalGenericPool, ClearingOneReturnsOnlyWhatItBorrowed) {
   Recorder r;

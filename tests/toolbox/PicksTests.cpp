@@ -1,10 +1,9 @@
+#include "engine/core/Random.h"
 #include "lib/toolbox/DictionaryExtensions.h"
 #include "lib/toolbox/IncrementalProgressionData.h"
 #include "lib/toolbox/ListExtensions.h"
 #include "lib/toolbox/LootTableData.h"
 #include "lib/toolbox/MinMax.h"
-
-#include "engine/core/Random.h"
 
 #include <array>
 #include <gtest/gtest.h>

@@ -1,10 +1,9 @@
-#include "lib/toolbox/TemplatePool.h"
-
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Template.h"
+#include "lib/toolbox/TemplatePool.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,12 @@
+#include "engine/core/FrameLoop.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
 #include "lib/toolbox/MathUtils.h"
 #include "lib/toolbox/TimeSpanExtensions.h"
 #include "lib/toolbox/TimeUtils.h"
 #include "lib/toolbox/TransformUtils.h"
 #include "lib/toolbox/UidGenerator.h"
-
-#include "engine/core/FrameLoop.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
-#include "engine/core/SceneManager.h"
 
 #include <chrono>
 #include <gtest/gtest.h>
@@ -26,9 +25,12 @@ TEST(TimeText, TimerTextFromTheLargestUnit) {
     const char* text;
   };
   const Case cases[] = {
-      {29h, 2, "1d5h"}, {2h + 7min + 9s, 2, "2h7m"}, {150s, 2, "2m30s"}, {45s, 2, "45s"},
-      {59s, 2, "59s"},  {3min, 2, "3m0s"},          {25h, 2, "1d1h"},   {25h + 61s, 4, "1d1h1m1s"},
-      {25h, 1, "1d"},   {0s, 2, "0s"},              {-5s, 2, "0s"},     {90s, 0, "1m"},
+      {29h, 2, "1d5h"},   {2h + 7min + 9s, 2, "2h7m"},
+      {150s, 2, "2m30s"}, {45s, 2, "45s"},
+      {59s, 2, "59s"},    {3min, 2, "3m0s"},
+      {25h, 2, "1d1h"},   {25h + 61s, 4, "1d1h1m1s"},
+      {25h, 1, "1d"},     {0s, 2, "0s"},
+      {-5s, 2, "0s"},     {90s, 0, "1m"},
   };
   for (const auto& c : cases) EXPECT_EQ(TimeSpanExtensions::ToTimerText(c.duration, c.precision), c.text);
 }
