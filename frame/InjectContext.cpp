@@ -1,6 +1,7 @@
 #include "frame/InjectContext.h"
 
 #include "engine/core/Log.h"
+#include "frame/ContextError.h"
 #include "frame/InjectionContainer.h"
 
 namespace Kiv::ContextManagement {
@@ -9,6 +10,11 @@ void InjectContext::OnSetup() {
   _activeBinds.clear();
   _injector = Injection::InjectionContainer::Instance().SharedInjector();
   OnInjectStart();
+}
+
+Injection::Injector& InjectContext::SetUpInjector() const {
+  if (!_injector) throw ContextError("InjectContext binds only from OnInjectStart, once it is set up");
+  return *_injector;
 }
 
 void InjectContext::OnPostSetup() {

@@ -21,7 +21,7 @@ protected:
   // Binds obj under T (its own class when T is omitted), remembering the binding.
   template <class T = void, class U> void Bind(U* obj, std::string_view id = {}) {
     Injection::BindInfo info = Injection::BindInfo::Of<T>(obj);
-    _injector->Bind(info, id);
+    SetUpInjector().Bind(info, id);
     _activeBinds.push_back(std::move(info));
   }
 
@@ -31,7 +31,7 @@ protected:
   }
 
   template <class T> void Inject(T* obj) {
-    _injector->Inject(obj);
+    SetUpInjector().Inject(obj);
     _injected.push_back(Injection::Detail::Erase(obj));
   }
 
@@ -50,9 +50,11 @@ protected:
     return obj;
   }
 
-  template <class T> T* Get(std::string_view id = {}) const { return _injector->Get<T>(id); }
+  template <class T> T* Get(std::string_view id = {}) const { return SetUpInjector().Get<T>(id); }
 
 private:
+  // Throws ContextError before OnSetup took the application injector.
+  Injection::Injector& SetUpInjector() const;
   void UnbindAll();
   void ReleaseInstances();
 

@@ -13,9 +13,11 @@
 // How a class declares its injection points (see Injector.h for an example).
 //   KIV_INJECTABLE(Class);                       inside the class: lets the points name its slots
 //   KIV_INJECT_POINTS(Class, Base, points...);   after the class, in the class's namespace
-// Each point is KIV_INJECT(slot) or KIV_INJECT(slot, id); a slot is a raw pointer member.
-// Base is the class whose points come next (void when there is none). Public slots are
-// detected here and never filled.
+// Each point is KIV_INJECT(slot) or KIV_INJECT(slot, id); a slot is a raw pointer member and
+// an id is anything a std::string_view is made from. Base is the class whose points come next
+// (void when there is none; use an alias for a name with commas). Put the list in the class's
+// header, right after the class, so every user sees the same points. Public slots are detected
+// here and never filled.
 #define KIV_INJECTABLE(Class) friend struct KivInjectAccess_##Class
 
 #define KIV_INJECT(...) (__VA_ARGS__)

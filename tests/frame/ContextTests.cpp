@@ -12,6 +12,7 @@
 #include "frame/ProjectInitializer.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -45,12 +46,29 @@ struct RunCurrency {
 struct TileConfig {};
 TileConfig g_tileConfig;
 
+// A saved model that reads the hand-over record; the context creates and owns it.
+class PlayerModel {
+  KIV_INJECTABLE(PlayerModel);
+
+public:
+  GameInfo* Info() const { return _gameInfo; }
+
+private:
+  GameInfo* _gameInfo = nullptr;
+};
+KIV_INJECT_POINTS(PlayerModel, void, KIV_INJECT(_gameInfo));
+
 class TestProjectContext : public InjectContext {
 protected:
   void OnInjectStart() override {
     g_log.push_back("project");
+    InjectAndBind(_player.get());
     InstantiateAndBind<GameInfo>();
+    if (_player->Info() != Get<GameInfo>()) g_log.push_back("player model not injected");
   }
+
+private:
+  std::unique_ptr<PlayerModel> _player = std::make_unique<PlayerModel>();
 };
 
 class LevelContext : public InjectContext {
@@ -98,6 +116,23 @@ private:
   Rare* _rare = nullptr;
 };
 KIV_INJECT_POINTS(RareWaiter, Engine::Component, KIV_INJECT(_rare));
+
+// A plain object of a scene context that waits just as long.
+class RareModel : public IInjectionReady {
+  KIV_INJECTABLE(RareModel);
+
+public:
+  void OnReady() override { ++g_lateReady; }
+
+private:
+  Rare* _rare = nullptr;
+};
+KIV_INJECT_POINTS(RareModel, void, KIV_INJECT(_rare));
+
+class WaitingContext : public InjectContext {
+protected:
+  void OnInjectStart() override { InstantiateAndBind<RareModel>(); }
+};
 
 RunManager* g_runManager = nullptr;
 
@@ -189,8 +224,9 @@ TEST_F(ContextTest, InjectionsStillPendingWhenTheContextStartsAreLoggedAsErrors)
   AppInjector().Unbind(&rare);
 }
 
-TEST_F(ContextTest, DestroyedComponentIsNeverWrittenByALaterBinding) {
+TEST_F(ContextTest, DestroyedWaitersAreNeverWrittenByALaterBinding) {
   SceneManager::Register("Waiting", [](Engine::Scene&) {
+    GameObject::Create("Context")->AddComponent<WaitingContext>();
     GameObject* waiter = GameObject::Create("Waiter");
     waiter->AddComponent<AutoInjector>()->Add(waiter->AddComponent<RareWaiter>());
   });

@@ -56,3 +56,39 @@ TEST(InjectPoints, OwnClassFirstThenBasesAndPublicSlotsSkipped) {
   EXPECT_EQ(Kiv::Injection::InjectTypeCache::GetInjectFieldInfos<QuietWidget>().size(), 3u);
   EXPECT_TRUE(Kiv::Injection::InjectTypeCache::GetInjectFieldInfos<Plain>().empty());
 }
+
+namespace Game {
+constexpr std::string_view MainCameraId = "MainCamera";
+struct Camera {};
+} // namespace Game
+
+namespace Game::Units {
+// Declared in another namespace than its base: the base's points are still found.
+class Turret : public Base {
+  KIV_INJECTABLE(Turret);
+
+public:
+  Camera* Aim() const { return _aim; }
+
+protected:
+  Camera* _aim = nullptr;
+};
+KIV_INJECT_POINTS(Turret, Base, KIV_INJECT(_aim, MainCameraId));
+} // namespace Game::Units
+
+TEST(InjectPoints, IdsFromConstantsAndBasesAcrossNamespaces) {
+  auto infos = Kiv::Injection::InjectTypeCache::GetInjectFieldInfos<Game::Units::Turret>();
+  ASSERT_EQ(infos.size(), 2u);
+  EXPECT_EQ(infos[0].Id, "MainCamera");
+  EXPECT_EQ(infos[1].Name, "_score");
+
+  Injector injector;
+  Game::Camera camera;
+  Score score;
+  injector.Bind(&camera, Game::MainCameraId);
+  injector.Bind(&score);
+  Game::Units::Turret turret;
+  injector.Inject(&turret);
+  EXPECT_EQ(turret.Aim(), &camera);
+  EXPECT_EQ(turret.BaseScore(), &score);
+}
