@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "frame/InjectPoints.h"
 #include "gameplay/cave/IMapGenerator.h"
 #include "gameplay/cave/IntRect.h"
 #include "gameplay/cave/IntRot4.h"
@@ -25,6 +26,8 @@ class TileResourceMap;
 // Carves a run's cave by random walks, cuts it into rooms numbered by their distance from the
 // start and hides deposits in the rooms. Runs once per run; its buffers are kept for the next.
 class CaveGenerator : public Engine::Component, public IMapGenerator {
+  KIV_INJECTABLE(CaveGenerator);
+
 public:
   // Editor-set.
   bool debugEnabled = false;
@@ -41,7 +44,8 @@ public:
   std::vector<TileResourceQuantityData> tileResourceQuantity;
   const TileResourceConfigData* tileResourceConfigData = nullptr;
 
-  // The run's maps, which Generate fills.
+  // The run's maps, which Generate fills; the injector fills them in a scene, tests and
+  // benchmarks hand them over here.
   void SetMaps(Map& map, TileResourceMap& tileResourceMap, RoomMap& roomMap);
 
   // Throws std::invalid_argument for a cave size below 1 x 1 and std::logic_error without maps.
@@ -82,5 +86,7 @@ private:
   std::vector<TileResourcePositionInfo> _destination;
   OrderedCellSet _destinationCells;
 };
+KIV_INJECT_POINTS(CaveGenerator, Engine::Component, KIV_INJECT(_map), KIV_INJECT(_tileResourceMap),
+                  KIV_INJECT(_roomMap));
 
 } // namespace Gameplay

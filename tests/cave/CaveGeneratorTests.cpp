@@ -2,6 +2,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
+#include "frame/Injector.h"
 #include "gameplay/cave/CaveGenerator.h"
 #include "gameplay/cave/Map.h"
 #include "gameplay/cave/RoomMap.h"
@@ -255,4 +256,22 @@ TEST_F(CaveGeneratorTest, RejectsBadSizeAndMissingMaps) {
   EXPECT_EQ(map.ChunkCount(), 0u);
   CaveGenerator* unbound = Engine::GameObject::Create("Unbound")->AddComponent<CaveGenerator>();
   EXPECT_THROW(unbound->Generate({10, 10, {}}), std::logic_error);
+}
+
+TEST_F(CaveGeneratorTest, InjectorHandsOverTheMaps) {
+  CaveGenerator* injected = Engine::GameObject::Create("Injected")->AddComponent<CaveGenerator>();
+  injected->tileResourceConfigData = &config;
+  injected->tileResourceQuantity = generator->tileResourceQuantity;
+  Map otherMap;
+  RoomMap otherRooms;
+  TileResourceMap otherDeposits;
+  Kiv::Injection::Injector injector;
+  injector.Bind(&otherMap);
+  injector.Bind(&otherRooms);
+  injector.Bind(&otherDeposits);
+  injector.Inject(injected);
+  injected->Generate({20, 30, {}});
+  EXPECT_GE(otherMap.WalkableCount(), 30);
+  EXPECT_FALSE(otherRooms.RoomInfos().empty());
+  EXPECT_EQ(map.WalkableCount(), 0);
 }
