@@ -22,31 +22,37 @@
 
 #define KIV_INJECT(...) (__VA_ARGS__)
 
-#define KIV_INJECT_POINTS(Class, Base, ...)                                                                         \
-  struct KivInjectAccess_##Class {                                                                                  \
-    using Declaring = Class;                                                                                        \
-    using Parent = Base;                                                                                            \
-    static constexpr auto Members = std::tuple{KIV_DETAIL_FOR_EACH(KIV_DETAIL_MEMBER, Class, __VA_ARGS__)};         \
-    static constexpr std::size_t Count = std::tuple_size_v<std::remove_const_t<decltype(Members)>>;                 \
-    static constexpr std::array<std::string_view, Count> Names{KIV_DETAIL_FOR_EACH(KIV_DETAIL_NAME, Class, __VA_ARGS__)}; \
-    static std::array<std::string_view, Count> Ids() { return {KIV_DETAIL_FOR_EACH(KIV_DETAIL_ID, Class, __VA_ARGS__)}; } \
-  };                                                                                                                \
-  /* Outside the class and not its friend, so only public slots are reachable from here. */                        \
-  constexpr std::array<bool, KivInjectAccess_##Class::Count> KivInjectPublicSlots(KivInjectAccess_##Class*) {       \
-    return {KIV_DETAIL_FOR_EACH(KIV_DETAIL_PUBLIC, Class, __VA_ARGS__)};                                            \
-  }                                                                                                                 \
-  inline KivInjectAccess_##Class KivInjectAccessOf(Class*) { return {}; }                                          \
+#define KIV_INJECT_POINTS(Class, Base, ...)                                                                            \
+  struct KivInjectAccess_##Class {                                                                                     \
+    using Declaring = Class;                                                                                           \
+    using Parent = Base;                                                                                               \
+    static constexpr auto Members = std::tuple{KIV_DETAIL_FOR_EACH(KIV_DETAIL_MEMBER, Class, __VA_ARGS__)};            \
+    static constexpr std::size_t Count = std::tuple_size_v<std::remove_const_t<decltype(Members)>>;                    \
+    static constexpr std::array<std::string_view, Count> Names{                                                        \
+        KIV_DETAIL_FOR_EACH(KIV_DETAIL_NAME, Class, __VA_ARGS__)};                                                     \
+    static std::array<std::string_view, Count> Ids() {                                                                 \
+      return {KIV_DETAIL_FOR_EACH(KIV_DETAIL_ID, Class, __VA_ARGS__)};                                                 \
+    }                                                                                                                  \
+  };                                                                                                                   \
+  /* Outside the class and not its friend, so only public slots are reachable from here. */                            \
+  constexpr std::array<bool, KivInjectAccess_##Class::Count> KivInjectPublicSlots(KivInjectAccess_##Class*) {          \
+    return {KIV_DETAIL_FOR_EACH(KIV_DETAIL_PUBLIC, Class, __VA_ARGS__)};                                               \
+  }                                                                                                                    \
+  inline KivInjectAccess_##Class KivInjectAccessOf(Class*) { return {}; }                                              \
   static_assert(std::is_void_v<Base> || std::is_base_of_v<Base, Class>, #Base " is not a base class of " #Class)
 
 // A preprocessor loop over the points (up to 64 per class).
 #define KIV_DETAIL_PARENS ()
-#define KIV_DETAIL_RESCAN(...) KIV_DETAIL_RESCAN3(KIV_DETAIL_RESCAN3(KIV_DETAIL_RESCAN3(KIV_DETAIL_RESCAN3(__VA_ARGS__))))
-#define KIV_DETAIL_RESCAN3(...) KIV_DETAIL_RESCAN2(KIV_DETAIL_RESCAN2(KIV_DETAIL_RESCAN2(KIV_DETAIL_RESCAN2(__VA_ARGS__))))
-#define KIV_DETAIL_RESCAN2(...) KIV_DETAIL_RESCAN1(KIV_DETAIL_RESCAN1(KIV_DETAIL_RESCAN1(KIV_DETAIL_RESCAN1(__VA_ARGS__))))
+#define KIV_DETAIL_RESCAN(...)                                                                                         \
+  KIV_DETAIL_RESCAN3(KIV_DETAIL_RESCAN3(KIV_DETAIL_RESCAN3(KIV_DETAIL_RESCAN3(__VA_ARGS__))))
+#define KIV_DETAIL_RESCAN3(...)                                                                                        \
+  KIV_DETAIL_RESCAN2(KIV_DETAIL_RESCAN2(KIV_DETAIL_RESCAN2(KIV_DETAIL_RESCAN2(__VA_ARGS__))))
+#define KIV_DETAIL_RESCAN2(...)                                                                                        \
+  KIV_DETAIL_RESCAN1(KIV_DETAIL_RESCAN1(KIV_DETAIL_RESCAN1(KIV_DETAIL_RESCAN1(__VA_ARGS__))))
 #define KIV_DETAIL_RESCAN1(...) __VA_ARGS__
-#define KIV_DETAIL_FOR_EACH(macro, fixed, ...)                                                                      \
+#define KIV_DETAIL_FOR_EACH(macro, fixed, ...)                                                                         \
   __VA_OPT__(KIV_DETAIL_RESCAN(KIV_DETAIL_FOR_EACH_STEP(macro, fixed, __VA_ARGS__)))
-#define KIV_DETAIL_FOR_EACH_STEP(macro, fixed, point, ...)                                                          \
+#define KIV_DETAIL_FOR_EACH_STEP(macro, fixed, point, ...)                                                             \
   macro(fixed, point) __VA_OPT__(KIV_DETAIL_FOR_EACH_AGAIN KIV_DETAIL_PARENS(macro, fixed, __VA_ARGS__))
 #define KIV_DETAIL_FOR_EACH_AGAIN() KIV_DETAIL_FOR_EACH_STEP
 
@@ -59,13 +65,19 @@
 #define KIV_DETAIL_ID(Class, point) KIV_DETAIL_APPLY(KIV_DETAIL_ID_, Class, KIV_DETAIL_UNPAREN point)
 #define KIV_DETAIL_ID_(Class, slot, ...) std::string_view{__VA_ARGS__},
 #define KIV_DETAIL_PUBLIC(Class, point) KIV_DETAIL_APPLY(KIV_DETAIL_PUBLIC_, Class, KIV_DETAIL_UNPAREN point)
-#define KIV_DETAIL_PUBLIC_(Class, slot, ...) []<class KivT>(KivT*) { return requires { &KivT::slot; }; }(static_cast<Class*>(nullptr)),
+#define KIV_DETAIL_PUBLIC_(Class, slot, ...)                                                                           \
+  []<class KivT>(KivT*) {                                                                                              \
+    return requires { &KivT::slot; };                                                                                  \
+  }(static_cast<Class*>(nullptr)),
 
 namespace Kiv::Injection::Detail {
 
 // KivInjectAccessOf and KivInjectPublicSlots are found by argument-dependent lookup next to each
 // declaring class. True when T or one of its bases declared points; the nearest one wins.
-template <class T> concept DeclaresPoints = requires(T* obj) { KivInjectAccessOf(obj); };
+template <class T>
+concept DeclaresPoints = requires(T* obj) {
+  KivInjectAccessOf(obj);
+};
 template <class T> using AccessOf = decltype(KivInjectAccessOf(static_cast<T*>(nullptr)));
 
 template <class> struct MemberTraits;
@@ -96,7 +108,8 @@ template <class Self, class Access> void CollectPoints(std::vector<InjectFieldIn
     (AddPoint<Self, std::get<I>(Access::Members), KivInjectPublicSlots(static_cast<Access*>(nullptr))[I]>(
          out, ids[I], Access::Names[I]),
      ...);
-  }(std::make_index_sequence<Access::Count>{});
+  }
+  (std::make_index_sequence<Access::Count>{});
   using Parent = typename Access::Parent;
   if constexpr (!std::is_void_v<Parent> && DeclaresPoints<Parent>) CollectPoints<Self, AccessOf<Parent>>(out);
 }

@@ -9,8 +9,10 @@ namespace Kiv::Injection {
 void Injector::Bind(const BindInfo& info, std::string_view id) {
   // A null binding would "fill" points with nothing and report them ready.
   if (!info.Obj) throw InjectionError(fmt::format("Cannot bind a null object as {0}", info.Type.Name));
-  if (id.empty()) _registry.Add(info.Obj, info.Type);
-  else _idRegistry.Add(info.Obj, info.Type, id);
+  if (id.empty())
+    _registry.Add(info.Obj, info.Type);
+  else
+    _idRegistry.Add(info.Obj, info.Type, id);
   ResolvePending();
   NotifyResolved();
 }
@@ -84,8 +86,9 @@ void Injector::CancelPending(const void* obj) {
   const void* self = obj;
   std::erase_if(_pendingInjections, [self](const PendingInjection& p) { return p.Obj.Self == self; });
   auto waiting = _resolvedQueue.begin() + static_cast<std::ptrdiff_t>(_resolvedHead);
-  _resolvedQueue.erase(std::remove_if(waiting, _resolvedQueue.end(), [self](const InjectSubject& s) { return s.Self == self; }),
-                       _resolvedQueue.end());
+  _resolvedQueue.erase(
+      std::remove_if(waiting, _resolvedQueue.end(), [self](const InjectSubject& s) { return s.Self == self; }),
+      _resolvedQueue.end());
 }
 
 } // namespace Kiv::Injection

@@ -65,11 +65,13 @@ struct PendingInjection {
 
 class Injector {
 public:
+  Injector() = default;
+  Injector(const Injector&) = delete;
+  Injector& operator=(const Injector&) = delete;
+
   // Binds obj under T (its own class when T is omitted), by id when id is not empty, then
   // fills every pending point that the binding satisfies and tells the objects now ready.
-  template <class T = void, class U> void Bind(U* obj, std::string_view id = {}) {
-    Bind(BindInfo::Of<T>(obj), id);
-  }
+  template <class T = void, class U> void Bind(U* obj, std::string_view id = {}) { Bind(BindInfo::Of<T>(obj), id); }
   void Bind(const BindInfo& info, std::string_view id);
 
   // Removes a binding of obj under T; throws when there is none.
@@ -83,8 +85,7 @@ public:
   // Fills what can be filled now; the rest waits for later bindings. OnReady runs at once
   // when nothing of obj is pending.
   template <class T> void Inject(T* obj) {
-    if (!obj)
-      throw InjectionError(fmt::format("Cannot inject a null object of type {0}", Detail::KeyOf<T>().Name));
+    if (!obj) throw InjectionError(fmt::format("Cannot inject a null object of type {0}", Detail::KeyOf<T>().Name));
     Inject(InjectSubject::Of(obj), InjectTypeCache::GetInjectFieldInfos<std::remove_cv_t<T>>());
   }
 

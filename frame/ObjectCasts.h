@@ -12,9 +12,12 @@ namespace Kiv::Injection::Detail {
 template <class Target, class T> Target* As(T* obj) {
   using Plain = std::remove_cv_t<T>;
   Plain* plain = const_cast<Plain*>(obj);
-  if constexpr (std::is_convertible_v<Plain*, Target*>) return plain;
-  else if constexpr (std::is_polymorphic_v<Plain>) return dynamic_cast<Target*>(plain);
-  else return nullptr;
+  if constexpr (std::is_convertible_v<Plain*, Target*>)
+    return plain;
+  else if constexpr (std::is_polymorphic_v<Plain>)
+    return dynamic_cast<Target*>(plain);
+  else
+    return nullptr;
 }
 
 template <class T> void* Erase(T* obj) { return const_cast<std::remove_cv_t<T>*>(obj); }

@@ -153,8 +153,7 @@ protected:
     ResetAll();
     g_log.clear();
     g_lateReady = 0;
-    Engine::Templates::Register("ProjectContext",
-                                [](GameObject& root) { root.AddComponent<TestProjectContext>(); });
+    Engine::Templates::Register("ProjectContext", [](GameObject& root) { root.AddComponent<TestProjectContext>(); });
     SceneManager::Register("Level", BuildLevel);
     SceneManager::Register("Home", [](Engine::Scene&) { GameObject::Create("Context")->AddComponent<EmptyContext>(); });
   }

@@ -232,8 +232,8 @@ TEST_F(InjectorTest, UnbindOfAnUnboundObjectThrowsWithItsClass) {
     injector.Unbind<IScore>(&camp);
     FAIL();
   } catch (const InjectionError& e) {
-    EXPECT_EQ(e.what(), "Object of type " + std::string(Engine::TypeKeyOf<Camp>().Name) +
-                            " was not registered for injection");
+    EXPECT_EQ(e.what(),
+              "Object of type " + std::string(Engine::TypeKeyOf<Camp>().Name) + " was not registered for injection");
   }
 }
 
@@ -317,8 +317,8 @@ TEST_F(InjectorTest, HasResolvedAllLogsOneErrorPerPendingInjection) {
   EXPECT_FALSE(injector.HasResolvedAll());
   ASSERT_EQ(log.Count(LogLevel::Error), 2);
   const std::string owner(Engine::TypeKeyOf<Manager>().Name);
-  EXPECT_EQ(log.Lines()[0].Text, "Class " + owner + " is missing injection of type " +
-                                     std::string(Engine::TypeKeyOf<Camera>().Name));
+  EXPECT_EQ(log.Lines()[0].Text,
+            "Class " + owner + " is missing injection of type " + std::string(Engine::TypeKeyOf<Camera>().Name));
   EXPECT_EQ(log.Lines()[1].Text,
             "Class " + owner + " is missing injection of type " + std::string(Engine::TypeKeyOf<Hero>().Name));
   injector.Bind(&hero);
