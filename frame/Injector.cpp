@@ -82,8 +82,7 @@ bool Injector::HasResolvedAll() {
   return _pendingInjections.empty();
 }
 
-void Injector::CancelPending(const void* obj) {
-  const void* self = obj;
+void Injector::CancelPending(const void* self) {
   std::erase_if(_pendingInjections, [self](const PendingInjection& p) { return p.Obj.Self == self; });
   auto waiting = _resolvedQueue.begin() + static_cast<std::ptrdiff_t>(_resolvedHead);
   _resolvedQueue.erase(

@@ -99,10 +99,10 @@ public:
   // Logs every pending injection as an error; true when there is none.
   bool HasResolvedAll();
 
-  // Forgets what obj (given as the class it was injected as) still waits for: its owner calls
-  // this before freeing a plain object that may have unfilled points. Engine objects are
-  // forgotten by themselves once destroyed.
-  void CancelPending(const void* obj);
+  // Forgets what an object (its address as the class it was injected as) still waits for: its
+  // owner calls this before freeing a plain object that may have unfilled points. Engine
+  // objects are forgotten by themselves once destroyed.
+  void CancelPending(const void* self);
 
   size_t PendingCount() const { return _pendingInjections.size(); }
 
