@@ -94,8 +94,8 @@ void CaveGenerator::RunDownPropagation(const IntRect& maxBounds) {
 void CaveGenerator::SetDirectionWeights(int32_t up, int32_t down, int32_t left, int32_t right) {
   for (auto& [rotation, weight] : _weightedDirections) {
     if (rotation == IntRot4::Up) weight = up;
-    else if (rotation == IntRot4::Down()) weight = down;
-    else if (rotation == IntRot4::Left()) weight = left;
+    else if (rotation == IntRot4::Down) weight = down;
+    else if (rotation == IntRot4::Left) weight = left;
     else weight = right;
   }
 }

@@ -81,7 +81,7 @@ private:
 
   // Weighted picks walk these in order: Down, Up, Right, Left.
   WeightedDirectionList _weightedDirections{
-      {IntRot4::Down(), 0}, {IntRot4::Up, 0}, {IntRot4::Right(), 0}, {IntRot4::Left(), 0}};
+      {IntRot4::Down, 0}, {IntRot4::Up, 0}, {IntRot4::Right, 0}, {IntRot4::Left, 0}};
   RoomFlooder _roomFlooder;
   std::vector<TileResourcePositionInfo> _destination;
   OrderedCellSet _destinationCells;

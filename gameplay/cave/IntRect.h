@@ -112,3 +112,9 @@ inline constexpr IntRect IntRect::Zero{};
 std::ostream& operator<<(std::ostream& os, const IntRect& r);
 
 } // namespace Gameplay
+
+template <> struct fmt::formatter<Gameplay::IntRect> : fmt::formatter<std::string_view> {
+  auto format(const Gameplay::IntRect& r, fmt::format_context& ctx) const {
+    return fmt::formatter<std::string_view>::format(r.ToString(), ctx);
+  }
+};

@@ -35,9 +35,9 @@ public:
   static constexpr IntVec2 West{-1, 0};
 
   static const IntRot4 Up;
-  static constexpr IntRot4 Right() { return IntRot4(1); }
-  static constexpr IntRot4 Down() { return IntRot4(2); }
-  static constexpr IntRot4 Left() { return IntRot4(3); }
+  static const IntRot4 Right;
+  static const IntRot4 Down;
+  static const IntRot4 Left;
 
   constexpr IntRot4() = default;
   explicit constexpr IntRot4(uint8_t rotValue) : _rotValue(rotValue) {}
@@ -78,6 +78,9 @@ private:
 };
 
 inline constexpr IntRot4 IntRot4::Up{0};
+inline constexpr IntRot4 IntRot4::Right{1};
+inline constexpr IntRot4 IntRot4::Down{2};
+inline constexpr IntRot4 IntRot4::Left{3};
 
 } // namespace Gameplay
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <fmt/format.h>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
@@ -61,5 +62,12 @@ template <> struct std::hash<Gameplay::IntVec2> {
     k *= 0xff51afd7ed558ccdULL;
     k ^= k >> 33;
     return static_cast<size_t>(k);
+  }
+};
+
+// Log lines format cells as their text form: Log::Info("Tile added {0}", cell).
+template <> struct fmt::formatter<Gameplay::IntVec2> : fmt::formatter<std::string_view> {
+  auto format(Gameplay::IntVec2 v, fmt::format_context& ctx) const {
+    return fmt::formatter<std::string_view>::format(v.ToString(), ctx);
   }
 };

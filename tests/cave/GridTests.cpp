@@ -43,6 +43,7 @@ TEST(IntVec2Test, DistanceAndVectors) {
 
 TEST(IntVec2Test, PrintsAndHashes) {
   EXPECT_EQ(IntVec2(3, -7).ToString(), "(3, -7)");
+  EXPECT_EQ(fmt::format("Tile added {0}", IntVec2(3, -7)), "Tile added (3, -7)");
   std::unordered_set<IntVec2> cells;
   for (int y = -20; y < 20; ++y)
     for (int x = -20; x < 20; ++x) cells.insert({x, y});
@@ -108,6 +109,7 @@ TEST(IntRectTest, ClipExpandContractUnion) {
 
 TEST(IntRectTest, Prints) {
   EXPECT_EQ(IntRect(0, -4, 16, 16).ToString(), "(X= 0, Y=-4, Width=16, Height=16)");
+  EXPECT_EQ(fmt::format("{}", IntRect::Zero), "(X= 0, Y=0, Width=1, Height=1)");
 }
 
 TEST(IntRot4Test, FrontsDirectionsAndRotation) {
@@ -121,26 +123,26 @@ TEST(IntRot4Test, FrontsDirectionsAndRotation) {
     EXPECT_EQ(IntRot4::GetCellDirection(dirs[i]), fronts[i]);
     EXPECT_EQ(IntRot4::Get4DirectionIndex(fronts[i]), i);
   }
-  EXPECT_EQ(IntRot4::Right().Front(), IntRot4::East);
-  EXPECT_EQ(IntRot4::Left().Front(), IntRot4::West);
+  EXPECT_EQ(IntRot4::Right.Front(), IntRot4::East);
+  EXPECT_EQ(IntRot4::Left.Front(), IntRot4::West);
   EXPECT_EQ(IntRot4::GetBitFlagIndex(Direction::NorthEast), -1);
   EXPECT_EQ(IntRot4::Get4DirectionIndex({1, 1}), -1);
 
-  IntRot4 r = IntRot4::Left();
+  IntRot4 r = IntRot4::Left;
   r.RotateClockwise();
   EXPECT_EQ(r, IntRot4::Up);
   r.RotateCounterClockwise();
-  EXPECT_EQ(r, IntRot4::Left());
-  EXPECT_EQ(IntRot4::Down().ToString(), "(2)");
+  EXPECT_EQ(r, IntRot4::Left);
+  EXPECT_EQ(IntRot4::Down.ToString(), "(2)");
 }
 
 TEST(IntRot4Test, QuaternionTurnsAboutVerticalAxis) {
-  const glm::vec3 turned = IntRot4::Right().GetQuaternion() * glm::vec3(0, 0, 1);
+  const glm::vec3 turned = IntRot4::Right.GetQuaternion() * glm::vec3(0, 0, 1);
   EXPECT_NEAR(turned.x, 1.0f, 1e-6f);
   EXPECT_NEAR(turned.y, 0.0f, 1e-6f);
   EXPECT_NEAR(turned.z, 0.0f, 1e-6f);
   const glm::quat q = IntRot4::GetRotation(Direction::South);
-  EXPECT_NEAR(glm::dot(q, IntRot4::Down().GetQuaternion()), 1.0f, 1e-6f);
+  EXPECT_NEAR(glm::dot(q, IntRot4::Down.GetQuaternion()), 1.0f, 1e-6f);
 }
 
 TEST(IntRot4Test, OppositeFlags) {
@@ -162,5 +164,5 @@ TEST(IntRot4Test, OutOfRangeRotationFails) {
   EXPECT_THROW((void)bad.ToDirection(), std::logic_error);
   EXPECT_THROW((void)IntRot4::GetCellDirection(Direction::None), std::out_of_range);
   EXPECT_THROW((void)IntRot4::GetRotation(4), std::out_of_range);
-  EXPECT_NO_THROW((void)std::hash<IntRot4>{}(IntRot4::Left()));
+  EXPECT_NO_THROW((void)std::hash<IntRot4>{}(IntRot4::Left));
 }
