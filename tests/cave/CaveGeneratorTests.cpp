@@ -2,6 +2,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
 #include "frame/Injector.h"
 #include "gameplay/cave/CaveGenerator.h"
 #include "gameplay/cave/Map.h"
@@ -274,4 +275,26 @@ TEST_F(CaveGeneratorTest, InjectorHandsOverTheMaps) {
   EXPECT_GE(otherMap.WalkableCount(), 30);
   EXPECT_FALSE(otherRooms.RoomInfos().empty());
   EXPECT_EQ(map.WalkableCount(), 0);
+}
+
+TEST_F(CaveGeneratorTest, DebugMarksDepositsAndLabelsRooms) {
+  generator->debugEnabled = true;
+  Engine::Random::Seed(8);
+  Generate(20, 30);
+  std::vector<Engine::GameObject*> roots;
+  Engine::SceneManager::PersistentScene().RootObjects(roots);
+  const auto root = [&](const char* name) -> const Engine::GameObject* {
+    for (const Engine::GameObject* obj : roots)
+      if (obj->Name() == name) return obj;
+    return nullptr;
+  };
+  ASSERT_NE(root("CaveDepositMarkers"), nullptr);
+  ASSERT_NE(root("CaveTileTypeLabels"), nullptr);
+  EXPECT_EQ(root("CaveDepositMarkers")->GetTransform().ChildCount(), deposits.Count());
+  // Every carved cell is reachable from the start, so every one gets its label.
+  const auto& labels = root("CaveTileTypeLabels")->GetTransform();
+  ASSERT_EQ(labels.ChildCount(), static_cast<size_t>(map.WalkableCount()));
+  const Engine::Transform& first = *labels.GetChild(0);
+  EXPECT_EQ(first.Position(), glm::vec3(0, 0, -1));
+  EXPECT_EQ(first.GetGameObject().Name(), "1");
 }
