@@ -27,10 +27,12 @@ template <typename T> constexpr std::string_view PrettyName() {
   auto end = p.find_first_of(";]", start);
   return p.substr(start, end - start);
 }
+// A constexpr variable, so the name is worked out once, by the compiler.
+template <typename T> inline constexpr std::string_view TypeNameOf = PrettyName<T>();
 } // namespace Detail
 
-template <typename T> TypeKey TypeKeyOf() {
-  return TypeKey{&Detail::TypeKeyTag<T>::Anchor, Detail::PrettyName<T>()};
+template <typename T> constexpr TypeKey TypeKeyOf() {
+  return TypeKey{&Detail::TypeKeyTag<T>::Anchor, Detail::TypeNameOf<T>};
 }
 
 struct TypeKeyHash {
