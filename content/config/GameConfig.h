@@ -17,12 +17,12 @@ struct GameConfig {
   std::vector<Gameplay::Data::MapData> mapSizes;
   // The generator's editor values.
   struct CaveSettings {
-    int32_t verticalWalkCount = 6;
-    int32_t centerWalkCount = 12;
-    int32_t topWalkCount = 10;
-    Gameplay::IntVec2 roomSize{8, 24};
-    Gameplay::IntVec2 minMaxTileResourceChunkPerRoom{1, 3};
-    Gameplay::IntVec2 minMaxTileResourcePerChunk{1, 4};
+    int32_t verticalWalkCount = 10;
+    int32_t centerWalkCount = 30;
+    int32_t topWalkCount = 20;
+    Gameplay::IntVec2 roomSize{10, 30};
+    Gameplay::IntVec2 minMaxTileResourceChunkPerRoom{0, 2};
+    Gameplay::IntVec2 minMaxTileResourcePerChunk{0, 3};
     std::vector<Gameplay::TileResourceGenData> tileResourceGenDataList;
     std::vector<Gameplay::TileResourceQuantityData> tileResourceQuantity;
   } cave;
