@@ -1,0 +1,7 @@
+#include "gameplay/pickups/PickUpManager.h"
+
+namespace Gameplay {
+
+void PickUpManager::Create(const PickUpData&, IntVec2, int) {}
+
+} // namespace Gameplay
