@@ -1,0 +1,21 @@
+#pragma once
+#include <glm/glm.hpp>
+
+namespace Engine {
+
+// Linear RGBA, each channel 0..1 (components may exceed 1 for emission).
+using Color = glm::vec4;
+
+namespace Colors {
+inline constexpr Color White{1.0f, 1.0f, 1.0f, 1.0f};
+inline constexpr Color Black{0.0f, 0.0f, 0.0f, 1.0f};
+inline constexpr Color Clear{0.0f, 0.0f, 0.0f, 0.0f};
+inline constexpr Color Red{1.0f, 0.0f, 0.0f, 1.0f};
+inline constexpr Color Green{0.0f, 1.0f, 0.0f, 1.0f};
+inline constexpr Color Blue{0.0f, 0.0f, 1.0f, 1.0f};
+} // namespace Colors
+
+// 0..255 channels, as pixels are stored.
+glm::u8vec4 ToBytes(const Color& c);
+
+} // namespace Engine

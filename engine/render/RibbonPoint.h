@@ -1,0 +1,16 @@
+#pragma once
+#include "engine/render/Color.h"
+
+#include <glm/glm.hpp>
+
+namespace Engine {
+
+// One point of a camera-facing strip, as lines and trails hand them to the renderer.
+struct RibbonPoint {
+  glm::vec3 Position{0.0f}; // world
+  float Width = 0.1f;
+  Color Tint{1.0f};
+  float U = 0.0f;           // 0 at the start of the strip, 1 at its end
+};
+
+} // namespace Engine

@@ -1,0 +1,39 @@
+#include "engine/render/detail/CameraView.h"
+
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+
+namespace Engine::Detail {
+
+CameraView CameraView::From(const Camera& camera, uint64_t stamp) {
+  CameraView v;
+  v.Source = &camera;
+  v.View = camera.ViewMatrix();
+  v.Projection = camera.ProjectionMatrix();
+  v.ViewProjection = v.Projection * v.View;
+  v.Position = camera.GetTransform().Position();
+  v.Forward = camera.GetTransform().Forward();
+  v.Orthographic = camera.orthographic;
+  v.CullingMask = camera.cullingMask;
+  v.Pixels = camera.PixelRect();
+  v.Stamp = stamp;
+  // Planes of the clip volume (-w..w on each axis), read off the rows of the matrix.
+  const glm::mat4& m = v.ViewProjection;
+  glm::vec4 rows[4];
+  for (int r = 0; r < 4; ++r) rows[r] = {m[0][r], m[1][r], m[2][r], m[3][r]};
+  for (int axis = 0; axis < 3; ++axis) {
+    v.Planes[size_t(axis * 2)] = rows[3] + rows[axis];
+    v.Planes[size_t(axis * 2 + 1)] = rows[3] - rows[axis];
+  }
+  return v;
+}
+
+bool CameraView::Sees(const glm::vec3& center, const glm::vec3& extents) const {
+  for (const glm::vec4& p : Planes) {
+    glm::vec3 n(p);
+    if (glm::dot(n, center) + p.w + glm::dot(glm::abs(n), extents) < 0.0f) return false;
+  }
+  return true;
+}
+
+} // namespace Engine::Detail

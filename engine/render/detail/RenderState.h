@@ -1,0 +1,54 @@
+#pragma once
+#include "engine/render/RenderSettings.h"
+#include "engine/render/RenderStats.h"
+#include "engine/render/ScreenBatch.h"
+#include "engine/render/detail/DrawList.h"
+#include "engine/render/detail/FrameTarget.h"
+#include "engine/render/detail/GlState.h"
+#include "engine/render/detail/LinePass.h"
+#include "engine/render/detail/MeshPass.h"
+#include "engine/render/detail/ParticlePass.h"
+#include "engine/render/detail/ScreenPass.h"
+
+#include <glm/glm.hpp>
+#include <vector>
+
+struct SDL_Window;
+
+namespace Engine {
+class Camera;
+}
+
+namespace Engine::Detail {
+
+// Everything the render system owns, in one place for its few source files.
+struct RenderState {
+  RenderSettings Settings;
+  SDL_Window* Window = nullptr;
+  void* Context = nullptr;
+  glm::ivec2 Drawable{1280, 720};
+  float DpiScale = 1.0f;
+  float DisplayDpi = 96.0f;
+
+  FrameTarget Target;
+  GlState Gl;
+  DrawList Meshes;
+  MeshPass MeshDraw;
+  ParticlePass ParticleDraw;
+  LinePass LineDraw;
+  ScreenPass ScreenDraw;
+  ScreenBatch Screen;
+  std::vector<Camera*> Cameras;
+
+  RenderStats Current;
+  RenderStats Last;
+  uint64_t CameraStamp = 0;
+  uint64_t Frames = 0;
+  bool FrameDrawn = false;
+
+  bool HasWindow() const { return Window != nullptr; }
+};
+
+RenderState& State();
+
+} // namespace Engine::Detail

@@ -1,0 +1,143 @@
+#include "RenderFixture.h"
+
+#include "engine/core/Log.h"
+
+using namespace Engine;
+using namespace RenderTests;
+
+namespace {
+class WorldDraw : public GlTest {};
+
+glm::ivec2 PixelOf(const Camera& cam, const glm::vec3& world) {
+  glm::vec3 p = cam.WorldToScreenPoint(world);
+  return {int(p.x), int(p.y)};
+}
+} // namespace
+
+TEST_F(WorldDraw, LitCubeShowsInTheMiddleAndLeavesTheCornersClear) {
+  MakeCamera();
+  MakeRenderer(Meshes::Cube(), Material::Default());
+  FrameImage img = Render();
+  ASSERT_EQ(img.Width, Width);
+  EXPECT_GT(Brightness(img.At(Width / 2, Height / 2)), Brightness(BackgroundBytes()) + 100);
+  for (glm::ivec2 c : {glm::ivec2(0, 0), {Width - 1, 0}, {0, Height - 1}, {Width - 1, Height - 1}})
+    EXPECT_TRUE(Near(img.At(c.x, c.y), BackgroundBytes())) << c.x << "," << c.y;
+  EXPECT_EQ(RenderSystem::Stats().DrawCalls, 1);
+}
+
+// Lit head-on with no ambient, an outward face is bright; a mesh wound inside out would show
+// its far side, whose normals face away from the light.
+TEST_F(WorldDraw, BuiltInMeshesFaceOutward) {
+  Lighting::SetDirection({0, 0, 1});
+  Lighting::SetAmbient({0, 0, 0, 1});
+  Lighting::SetRimStrength(0.0f);
+  MakeCamera(4.0f);
+  MeshRenderer* r = MakeRenderer(Meshes::Cube(), Material::Default());
+  for (const auto& mesh : {Meshes::Cube(), Meshes::BevelledBlock(), Meshes::Sphere(), Meshes::Capsule(), Meshes::Cone(),
+                           Meshes::Quad()}) {
+    r->SetMesh(mesh);
+    FrameImage img = Render();
+    EXPECT_GT(Brightness(img.At(Width / 2, Height / 2)), 500) << mesh->Name();
+  }
+}
+
+TEST_F(WorldDraw, DisabledRenderersAndInactiveObjectsAreNotDrawn) {
+  MakeCamera();
+  MeshRenderer* r = MakeRenderer(Meshes::Cube(), Material::Default());
+  r->SetEnabled(false);
+  EXPECT_TRUE(Near(Render().At(Width / 2, Height / 2), BackgroundBytes()));
+  r->SetEnabled(true);
+  r->GetGameObject().SetActive(false);
+  EXPECT_TRUE(Near(Render().At(Width / 2, Height / 2), BackgroundBytes()));
+  r->GetGameObject().SetActive(true);
+  EXPECT_FALSE(Near(Render().At(Width / 2, Height / 2), BackgroundBytes()));
+}
+
+TEST_F(WorldDraw, ThousandsOfColouredCubesTakeOneDrawCallAndKeepTheirColours) {
+  Camera* cam = MakeCamera(80.0f);
+  auto material = Material::Create(Shader::Unlit());
+  const Color palette[] = {Colors::Red, Colors::Green, Colors::Blue};
+  std::vector<MeshRenderer*> cubes;
+  for (int i = 0; i < 5000; ++i) {
+    MeshRenderer* r = MakeRenderer(Meshes::Cube(), material, {float(i % 100) - 49.5f, float(i / 100) - 24.5f, 0});
+    r->Properties().SetColor("_Color", palette[i % 3]);
+    cubes.push_back(r);
+  }
+  FrameImage img = Render();
+  EXPECT_LE(RenderSystem::Stats().DrawCalls, 10);
+  EXPECT_EQ(RenderSystem::Stats().MeshInstances, 5000);
+  for (int i : {0, 1, 2, 2500, 4999}) {
+    glm::ivec2 px = PixelOf(*cam, cubes[size_t(i)]->GetTransform().Position());
+    EXPECT_TRUE(Near(img.At(px.x, px.y), ToBytes(palette[i % 3]))) << "cube " << i;
+  }
+}
+
+// Own material instances that only differ in instanced properties still share a batch.
+TEST_F(WorldDraw, OwnMaterialInstancesBatchUntilTheyDiffer) {
+  MakeCamera(20.0f);
+  auto shared = Material::Create(Shader::Lit());
+  std::vector<MeshRenderer*> rs;
+  for (int i = 0; i < 4; ++i) {
+    rs.push_back(MakeRenderer(Meshes::BevelledBlock(), shared, {float(i) * 2 - 3, 0, 0}));
+    rs.back()->GetMaterial().SetColor("_Color", {0.2f * float(i), 0.5f, 0.5f, 1.0f});
+  }
+  Render();
+  EXPECT_EQ(RenderSystem::Stats().DrawCalls, 1);
+  rs[0]->GetMaterial().SetRenderMode(RenderMode::Transparent);
+  Render();
+  EXPECT_EQ(RenderSystem::Stats().DrawCalls, 2);
+}
+
+TEST_F(WorldDraw, CustomShaderReadsInstancedFloatsAndUniformOverrides) {
+  Camera* cam = MakeCamera(10.0f);
+  // Red from a per-instance float, green from a material uniform.
+  auto shader = Shader::Create({"Test/Custom",
+                                "out float v_Heat;\nvoid main() { v_Heat = _Heat; gl_Position = u_ViewProjection * "
+                                "vec4(ObjectToWorld(a_Position), 1.0); }\n",
+                                "in float v_Heat;\nuniform float _Green;\nvoid main() { o_Color = vec4(v_Heat, "
+                                "_Green, 0.0, 1.0); }\n",
+                                {{"_Heat", PropertyType::Float, glm::vec4(0.0f)}}});
+  auto material = Material::Create(shader);
+  material->SetFloat("_Green", 0.5f);
+  MeshRenderer* a = MakeRenderer(Meshes::Cube(), material, {-2, 0, 0});
+  MeshRenderer* b = MakeRenderer(Meshes::Cube(), material, {2, 0, 0});
+  a->Properties().SetFloat("_Heat", 1.0f);
+  b->Properties().SetFloat("_Heat", 0.25f);
+  FrameImage img = Render();
+  EXPECT_EQ(RenderSystem::Stats().DrawCalls, 1);
+  glm::ivec2 pa = PixelOf(*cam, {-2, 0, 0}), pb = PixelOf(*cam, {2, 0, 0});
+  EXPECT_TRUE(Near(img.At(pa.x, pa.y), {255, 128, 0, 255}));
+  EXPECT_TRUE(Near(img.At(pb.x, pb.y), {64, 128, 0, 255}));
+
+  b->Properties().SetFloat("_Green", 1.0f); // not instanced: b draws on its own
+  img = Render();
+  EXPECT_EQ(RenderSystem::Stats().DrawCalls, 2);
+  EXPECT_TRUE(Near(img.At(pa.x, pa.y), {255, 128, 0, 255}));
+  EXPECT_TRUE(Near(img.At(pb.x, pb.y), {64, 255, 0, 255}));
+}
+
+TEST_F(WorldDraw, BrokenShaderIsReportedOnceAndDrawsMagenta) {
+  MakeCamera();
+  auto shader = Shader::Create({"Test/Broken", "void main() { gl_Position = nonsense; }\n", "void main() {}\n", {}});
+  MakeRenderer(Meshes::Cube(), Material::Create(shader));
+  LogCapture log;
+  FrameImage img = Render();
+  Render();
+  EXPECT_EQ(log.Count(LogLevel::Error), 1);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "Test/Broken"));
+  EXPECT_TRUE(Near(img.At(Width / 2, Height / 2), {255, 0, 255, 255}));
+}
+
+TEST_F(WorldDraw, CamerasDrawInDepthOrderIntoTheirViewports) {
+  Camera* left = MakeCamera();
+  left->viewportRect = {0, 0, 0.5f, 1};
+  left->backgroundColor = Colors::Red;
+  Camera* overlay = MakeCamera();
+  overlay->depth = 1;
+  overlay->viewportRect = {0.5f, 0, 0.5f, 1};
+  overlay->backgroundColor = Colors::Green;
+  FrameImage img = Render();
+  EXPECT_TRUE(Near(img.At(10, 10), {255, 0, 0, 255}));
+  EXPECT_TRUE(Near(img.At(Width - 10, 10), {0, 255, 0, 255}));
+  EXPECT_EQ(Camera::Main(), left);
+}
