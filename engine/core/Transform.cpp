@@ -11,6 +11,7 @@ namespace Engine {
 void Transform::MarkDirty() {
   if (_dirty) return; // children of a dirty transform are already dirty
   _dirty = true;
+  if (_listener) _listener->OnTransformChanged(*this);
   for (Transform* c : _children) c->MarkDirty();
 }
 

@@ -7,6 +7,16 @@
 namespace Engine {
 
 class GameObject;
+class Transform;
+
+// Hears that a transform's world pose may have changed (a change to it or to any parent).
+class ITransformListener {
+public:
+  virtual void OnTransformChanged(Transform& transform) = 0;
+
+protected:
+  ~ITransformListener() = default;
+};
 
 // Position, rotation and scale of a game object, relative to its parent. World values are
 // derived through the hierarchy and cached until something above changes.
@@ -56,6 +66,11 @@ public:
   bool IsChildOf(const Transform* other) const;
   Transform* Root();
 
+  // One listener per transform; physics uses it to keep static colliders in place without
+  // polling them every step.
+  void SetListener(ITransformListener* listener) { _listener = listener; }
+  ITransformListener* Listener() const { return _listener; }
+
 private:
   friend class GameObject;
   friend class Scene;
@@ -65,6 +80,7 @@ private:
   GameObject* _owner;
   Transform* _parent = nullptr;
   std::vector<Transform*> _children;
+  ITransformListener* _listener = nullptr;
   glm::vec3 _localPosition{0.0f};
   glm::quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 _localScale{1.0f};

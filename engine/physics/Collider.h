@@ -1,0 +1,67 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/physics/PhysicsTypes.h"
+#include "engine/physics/ShapeCache.h"
+
+#include <cstdint>
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <memory>
+
+class btCollisionObject;
+class btCollisionShape;
+
+namespace Engine {
+
+class Rigidbody;
+
+// Base of the box, sphere and capsule colliders. A collider joins the nearest enabled
+// Rigidbody on its object or a parent; without one it is static, and follows its transform
+// when something moves it. Triggers report OnTriggerEnter / Stay / Exit instead of colliding.
+class Collider : public Component {
+public:
+  Collider();
+  ~Collider() override;
+
+  bool IsTrigger() const { return _isTrigger; }
+  void SetIsTrigger(bool trigger);
+  // Offset of the shape in the object's local space (scaled with it).
+  const glm::vec3& Center() const { return _center; }
+  void SetCenter(const glm::vec3& center);
+
+  // The rigidbody this collider moves with, or null for a static collider.
+  Rigidbody* AttachedRigidbody() const;
+  // The world-space box around the shape at its transform's current pose.
+  Bounds GetBounds() const;
+  glm::vec3 WorldCenter() const;
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+protected:
+  // The shape at the given world scale.
+  virtual ShapeKey MakeShapeKey(const glm::vec3& lossyScale) const = 0;
+  // Call after a size change.
+  void ShapeChanged();
+
+private:
+  friend class PhysicsWorld;
+  friend struct PhysicsInternals;
+  friend class TriggerTracker;
+  enum class State : uint8_t { Off, Pending, Static, Trigger, Part };
+
+  glm::vec3 _center{0.0f};
+  bool _isTrigger = false;
+  State _state = State::Off;
+  Rigidbody* _body = nullptr;
+  std::unique_ptr<btCollisionObject> _object; // own Bullet object when static or a trigger
+  btCollisionShape* _shape = nullptr;
+  ShapeKey _shapeKey;
+  glm::vec3 _partPosition{0.0f}; // pose relative to the body, as a part of it
+  glm::quat _partRotation{1.0f, 0.0f, 0.0f, 0.0f};
+  uint64_t _id;
+  int _pendingIndex = -1;
+  int _movedIndex = -1;
+};
+
+} // namespace Engine

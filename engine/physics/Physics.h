@@ -1,0 +1,44 @@
+#pragma once
+#include "engine/physics/Layers.h"
+#include "engine/physics/PhysicsTypes.h"
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <limits>
+#include <span>
+
+namespace Engine {
+
+// World settings and queries. Queries write into caller-owned buffers and never allocate;
+// a buffer that is too small keeps the first hits found (RaycastAll keeps the nearest).
+// Touching without overlapping does not count as an overlap.
+class Physics {
+public:
+  static constexpr float Infinity = std::numeric_limits<float>::infinity();
+  using Triggers = QueryTriggerInteraction;
+
+  static glm::vec3 Gravity();
+  static void SetGravity(const glm::vec3& gravity);
+
+  // The first collider along the ray (direction need not be normalised). A ray starting
+  // inside a collider does not hit that collider.
+  static bool Raycast(const glm::vec3& origin, const glm::vec3& direction, RaycastHit& hit,
+                      float maxDistance = Infinity, LayerMask mask = AllLayers, Triggers triggers = Triggers::Collide);
+  static bool Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance = Infinity,
+                      LayerMask mask = AllLayers, Triggers triggers = Triggers::Collide);
+  // Every collider along the ray, nearest first; returns the count written.
+  static int RaycastAll(const glm::vec3& origin, const glm::vec3& direction, std::span<RaycastHit> results,
+                        float maxDistance = Infinity, LayerMask mask = AllLayers, Triggers triggers = Triggers::Collide);
+
+  static int OverlapSphere(const glm::vec3& center, float radius, std::span<Collider*> results,
+                           LayerMask mask = AllLayers, Triggers triggers = Triggers::Collide);
+  // A capsule between the centres of its two end spheres.
+  static int OverlapCapsule(const glm::vec3& point0, const glm::vec3& point1, float radius,
+                            std::span<Collider*> results, LayerMask mask = AllLayers,
+                            Triggers triggers = Triggers::Collide);
+  static int OverlapBox(const glm::vec3& center, const glm::vec3& halfExtents, std::span<Collider*> results,
+                        const glm::quat& orientation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f),
+                        LayerMask mask = AllLayers, Triggers triggers = Triggers::Collide);
+};
+
+} // namespace Engine

@@ -1,0 +1,66 @@
+#pragma once
+#include <cstdint>
+#include <glm/glm.hpp>
+
+namespace Engine {
+
+class Collider;
+class Rigidbody;
+class Transform;
+
+// How AddForce / AddTorque values are read: continuous (Force, Acceleration) act over the
+// step; instant (Impulse, VelocityChange) change the velocity at once. Force and Impulse are
+// divided by the mass (or the inertia, for torque).
+enum class ForceMode : uint8_t { Force, Acceleration, Impulse, VelocityChange };
+
+// Axes a body may not move along or turn about. FreezePositionZ | FreezeRotationX |
+// FreezeRotationY keeps a body in the z = 0 plane turning only about z.
+enum class RigidbodyConstraints : uint8_t {
+  None = 0,
+  FreezePositionX = 1 << 1,
+  FreezePositionY = 1 << 2,
+  FreezePositionZ = 1 << 3,
+  FreezeRotationX = 1 << 4,
+  FreezeRotationY = 1 << 5,
+  FreezeRotationZ = 1 << 6,
+  FreezePosition = FreezePositionX | FreezePositionY | FreezePositionZ,
+  FreezeRotation = FreezeRotationX | FreezeRotationY | FreezeRotationZ,
+  FreezeAll = FreezePosition | FreezeRotation,
+};
+
+constexpr RigidbodyConstraints operator|(RigidbodyConstraints a, RigidbodyConstraints b) {
+  return static_cast<RigidbodyConstraints>(static_cast<uint8_t>(a) | static_cast<uint8_t>(b));
+}
+constexpr bool HasFlag(RigidbodyConstraints set, RigidbodyConstraints flag) {
+  return (static_cast<uint8_t>(set) & static_cast<uint8_t>(flag)) == static_cast<uint8_t>(flag);
+}
+
+// Whether a query reports trigger colliders.
+enum class QueryTriggerInteraction : uint8_t { Ignore, Collide };
+
+struct RaycastHit {
+  glm::vec3 Point{0.0f};
+  glm::vec3 Normal{0.0f};
+  float Distance = 0.0f;
+  Engine::Collider* Collider = nullptr;
+
+  // The collider's rigidbody, or null for a static collider.
+  Engine::Rigidbody* Rigidbody() const;
+  // The rigidbody's transform when there is one, otherwise the collider's.
+  Engine::Transform& Transform() const;
+};
+
+// A world-space axis-aligned box.
+struct Bounds {
+  glm::vec3 Min{0.0f};
+  glm::vec3 Max{0.0f};
+
+  glm::vec3 Center() const { return (Min + Max) * 0.5f; }
+  glm::vec3 Size() const { return Max - Min; }
+  glm::vec3 Extents() const { return (Max - Min) * 0.5f; }
+  bool Contains(const glm::vec3& p) const {
+    return glm::all(glm::greaterThanEqual(p, Min)) && glm::all(glm::lessThanEqual(p, Max));
+  }
+};
+
+} // namespace Engine

@@ -1,0 +1,111 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/physics/PhysicsTypes.h"
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <memory>
+#include <vector>
+
+class btRigidBody;
+class btCompoundShape;
+class btTransform;
+
+namespace Engine {
+
+class Collider;
+class KinematicMotionState;
+
+// A simulated body built from the colliders on its object and its children. Its centre of
+// mass is its object's origin (or the centre of its single collider). Dynamic bodies write
+// their pose back to the transform after every step; setting the transform teleports them.
+class Rigidbody : public Component {
+public:
+  Rigidbody();
+  ~Rigidbody() override;
+
+  float Mass() const { return _mass; }
+  void SetMass(float mass);
+  // Engine drag: each step the velocity is multiplied by 1 / (1 + drag * dt).
+  float Drag() const { return _drag; }
+  void SetDrag(float drag) { _drag = drag < 0.0f ? 0.0f : drag; }
+  float AngularDrag() const { return _angularDrag; }
+  void SetAngularDrag(float drag) { _angularDrag = drag < 0.0f ? 0.0f : drag; }
+  // Spin is clamped to this many radians per second.
+  float MaxAngularVelocity() const { return _maxAngularVelocity; }
+  void SetMaxAngularVelocity(float v) { _maxAngularVelocity = v < 0.0f ? 0.0f : v; }
+  bool UseGravity() const { return _useGravity; }
+  void SetUseGravity(bool use) { _useGravity = use; }
+  // Kinematic bodies ignore forces and move only by MovePosition / MoveRotation or their
+  // transform, pushing dynamic bodies out of the way.
+  bool IsKinematic() const { return _isKinematic; }
+  void SetIsKinematic(bool kinematic);
+  RigidbodyConstraints Constraints() const { return _constraints; }
+  void SetConstraints(RigidbodyConstraints constraints);
+
+  glm::vec3 Position() const;
+  glm::quat Rotation() const;
+  glm::vec3 Velocity() const;
+  void SetVelocity(const glm::vec3& velocity);
+  glm::vec3 AngularVelocity() const;
+  void SetAngularVelocity(const glm::vec3& velocity);
+
+  void AddForce(const glm::vec3& force, ForceMode mode = ForceMode::Force);
+  void AddTorque(const glm::vec3& torque, ForceMode mode = ForceMode::Force);
+  // Moves the body at the next step: a kinematic body sweeps there (pushing what is in the
+  // way); a dynamic one is placed there, keeping its velocity.
+  void MovePosition(const glm::vec3& position);
+  void MoveRotation(const glm::quat& rotation);
+
+  bool IsSleeping() const;
+  void WakeUp();
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+private:
+  friend class PhysicsWorld;
+  friend struct PhysicsInternals;
+  friend class SpringJoint;
+  struct Input {
+    glm::vec3 Force{0.0f}, Acceleration{0.0f}, Impulse{0.0f}, VelocityChange{0.0f};
+    glm::vec3 Torque{0.0f}, AngularAcceleration{0.0f}, AngularImpulse{0.0f}, AngularVelocityChange{0.0f};
+    bool Any = false;
+  };
+
+  void UpdateMassProperties();
+  void ApplyFactors();
+  // Object pose <-> Bullet centre-of-mass pose.
+  void SetObjectPose(const glm::vec3& position, const glm::quat& rotation);
+  btTransform OffsetTransform() const;
+  btTransform ObjectPose() const;
+
+  float _mass = 1.0f;
+  float _drag = 0.0f;
+  float _angularDrag = 0.05f;
+  float _maxAngularVelocity = 7.0f;
+  bool _useGravity = true;
+  bool _isKinematic = false;
+  RigidbodyConstraints _constraints = RigidbodyConstraints::None;
+
+  std::unique_ptr<btRigidBody> _body;
+  std::unique_ptr<btCompoundShape> _compound;
+  std::unique_ptr<KinematicMotionState> _motion;
+  std::vector<Collider*> _solids;
+  std::vector<Collider*> _triggers;
+  glm::vec3 _offsetPosition{0.0f}; // centre of mass in the object's frame
+  glm::quat _offsetRotation{1.0f, 0.0f, 0.0f, 0.0f};
+  Input _input;
+  glm::vec3 _movePosition{0.0f};
+  glm::quat _moveRotation{1.0f, 0.0f, 0.0f, 0.0f};
+  bool _hasMovePosition = false;
+  bool _hasMoveRotation = false;
+  bool _registered = false;
+  bool _inWorld = false;
+  bool _needsPose = true;   // take the pose from the transform when next added
+  bool _dirtyQueued = false;
+  bool _movedQueued = false;
+  bool _wroteThisStep = false;
+};
+
+} // namespace Engine
