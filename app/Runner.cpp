@@ -1,5 +1,6 @@
 #include "app/Runner.h"
 
+#include "app/Platform.h"
 #include "content/Content.h"
 #include "content/config/GameConfig.h"
 #include "engine/anim/Tweens.h"
@@ -11,13 +12,14 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/render/RenderSystem.h"
 #include "frame/InjectionContainer.h"
 #include "frame/ProjectInitializer.h"
 #include "lib/toolbox/Lifecycle.h"
 #include "lib/toolbox/MainThreadDispatcher.h"
 
-#include <SDL.h>
 #include <chrono>
+#include <stdexcept>
 
 namespace App {
 namespace {
@@ -37,16 +39,37 @@ bool ReachedLimit(const Options& o) {
   if (o.Seconds && Engine::Time::TimeSinceStart() >= *o.Seconds) return true;
   return false;
 }
+
+void RunFrames(const Options& options, Platform& platform) {
+  using Clock = std::chrono::steady_clock;
+  auto last = Clock::now();
+  while (!Engine::Application::IsQuitRequested() && !ReachedLimit(options)) {
+    if (!platform.PumpEvents()) break;
+    float dt = HeadlessFrame;
+    if (!platform.Headless()) {
+      auto now = Clock::now();
+      dt = std::chrono::duration<float>(now - last).count();
+      last = now;
+    }
+    auto start = Clock::now();
+    Engine::FrameLoop::RunFrame(dt);
+    platform.PaceFrame(std::chrono::duration<double>(Clock::now() - start).count());
+  }
+}
 } // namespace
 
 int Run(const Options& options) {
   Engine::Runtime::Reset();
+  Engine::Application::ResetQuit();
   Engine::Application::SetHeadless(options.Headless);
   if (!options.DataDir.empty()) Engine::DataFolder::Override(options.DataDir);
   if (options.Seed) Engine::Random::Seed(*options.Seed);
 
-  InstallServices();
+  // Configuration errors stop start-up before any window opens.
   Content::GameConfig::Load(Content::GameConfig::DefaultDirectory());
+  Platform platform(options);
+  Engine::Application::SetHeadless(platform.Headless());
+  InstallServices();
 
   Content::Settings settings;
   settings.Autoplay = options.Autoplay;
@@ -56,17 +79,10 @@ int Run(const Options& options) {
   if (!Engine::SceneManager::IsRegistered(first)) throw std::runtime_error("unknown scene '" + first + "'");
   Engine::SceneManager::LoadSceneNow(first);
 
-  using Clock = std::chrono::steady_clock;
-  auto last = Clock::now();
-  while (!Engine::Application::IsQuitRequested() && !ReachedLimit(options)) {
-    float dt = HeadlessFrame;
-    if (!options.Headless) {
-      auto now = Clock::now();
-      dt = std::chrono::duration<float>(now - last).count();
-      last = now;
-    }
-    Engine::FrameLoop::RunFrame(dt);
-  }
+  RunFrames(options, platform);
+
+  if (!options.Screenshot.empty() && !Engine::RenderSystem::SaveScreenshot(options.Screenshot))
+    throw std::runtime_error("could not write the screenshot " + options.Screenshot);
   Engine::SceneManager::Shutdown();
   Kiv::Toolbox::MainThreadDispatcher::Shutdown();
   return 0;

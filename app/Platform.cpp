@@ -1,0 +1,66 @@
+#include "app/Platform.h"
+
+#include "engine/audio/AudioClips.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/RenderSystem.h"
+
+#include <SDL.h>
+
+namespace App {
+namespace {
+void SyncScreenSize() {
+  glm::ivec2 pixels = Engine::RenderSystem::ScreenSize();
+  Engine::Input::SetScreenSize(pixels.x, pixels.y);
+  if (SDL_Window* window = Engine::RenderSystem::Window()) {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    Engine::Input::SetWindowSize(w, h);
+  }
+}
+} // namespace
+
+Platform::Platform(const Options& options) : _headless(options.Headless) {
+  Engine::Input::ConfigureSdlHints();
+  Engine::RenderSettings settings;
+  settings.Headless = _headless;
+  if (!Engine::RenderSystem::Initialize(settings)) {
+    if (!options.Screenshot.empty()) throw std::runtime_error("--screenshot needs a display, and none could be opened");
+    Engine::Log::Warning("No display could be opened; running headless");
+    _headless = true;
+    settings.Headless = true;
+    Engine::RenderSystem::Initialize(settings);
+  }
+  SyncScreenSize();
+  Engine::AudioSystem::Initialize(_headless);
+  Engine::AudioClips::Initialize();
+}
+
+Platform::~Platform() {
+  Engine::AudioSystem::Shutdown();
+  Engine::RenderSystem::Shutdown();
+}
+
+bool Platform::PumpEvents() {
+  if (_headless) return true;
+  bool open = true;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    if (e.type == SDL_QUIT) open = false;
+    Engine::RenderSystem::HandleEvent(e);
+    Engine::Input::HandleEvent(e);
+    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) SyncScreenSize();
+  }
+  return open;
+}
+
+void Platform::PaceFrame(double frameSeconds) const {
+  if (_headless) return;
+  const double target = 1.0 / std::max(1, Engine::Time::TargetFrameRate());
+  if (frameSeconds < target) SDL_Delay(static_cast<Uint32>((target - frameSeconds) * 1000.0));
+}
+
+} // namespace App

@@ -1,0 +1,25 @@
+#pragma once
+#include "app/Options.h"
+
+namespace App {
+
+// Window, GL, input and audio for a run: a window when a display exists, otherwise (or with
+// --headless) the null renderer and no audio device.
+class Platform {
+public:
+  explicit Platform(const Options& options);
+  ~Platform();
+  Platform(const Platform&) = delete;
+  Platform& operator=(const Platform&) = delete;
+
+  bool Headless() const { return _headless; }
+  // Pumps window and input events; false once the window was closed.
+  bool PumpEvents();
+  // Keeps windowed frames at the target frame rate when vsync does not.
+  void PaceFrame(double frameSeconds) const;
+
+private:
+  bool _headless;
+};
+
+} // namespace App
