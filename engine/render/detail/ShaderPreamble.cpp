@@ -25,7 +25,12 @@ layout(location = 1) in vec3 a_Normal;
 layout(location = 2) in vec2 a_UV;
 layout(location = 3) in mat4 i_Model;
 vec3 ObjectToWorld(vec3 p) { return (i_Model * vec4(p, 1.0)).xyz; }
-vec3 ObjectToWorldNormal(vec3 n) { return normalize(transpose(inverse(mat3(i_Model))) * n); }
+// The inverse transpose of a rotation-and-scale matrix, without inverting per vertex.
+vec3 ObjectToWorldNormal(vec3 n) {
+  mat3 m = mat3(i_Model);
+  vec3 inverseScaleSq = 1.0 / vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2]));
+  return normalize(m * (n * inverseScaleSq));
+}
 )";
 
 constexpr const char* ParticleInputs = R"(layout(location = 0) in vec3 a_Position;
