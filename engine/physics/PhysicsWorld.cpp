@@ -35,6 +35,26 @@ struct PairFilter final : btOverlapFilterCallback {
   }
 };
 
+// Bullet's world walks every collision object for these two passes; statics never need
+// them, so only the non-static bodies are visited.
+class DynamicsWorld final : public btDiscreteDynamicsWorld {
+public:
+  using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+  void updateAabbs() override {
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i)
+      if (m_nonStaticRigidBodies[i]->isActive()) updateSingleAabb(m_nonStaticRigidBodies[i]);
+  }
+
+protected:
+  void saveKinematicState(btScalar timeStep) override {
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+      btRigidBody* body = m_nonStaticRigidBodies[i];
+      if (body->isKinematicObject() && body->getActivationState() != ISLAND_SLEEPING) body->saveKinematicState(timeStep);
+    }
+  }
+};
+
 template <typename T> void EraseValue(std::vector<T*>& v, T* value) { std::erase(v, value); }
 } // namespace
 
@@ -50,7 +70,7 @@ PhysicsWorld::PhysicsWorld() {
   _dispatcher = std::make_unique<btCollisionDispatcher>(_config.get());
   _broadphase = std::make_unique<btDbvtBroadphase>();
   _solver = std::make_unique<btSequentialImpulseConstraintSolver>();
-  _world = std::make_unique<btDiscreteDynamicsWorld>(_dispatcher.get(), _broadphase.get(), _solver.get(), _config.get());
+  _world = std::make_unique<DynamicsWorld>(_dispatcher.get(), _broadphase.get(), _solver.get(), _config.get());
   _world->setGravity(btVector3(0, 0, 0)); // gravity is integrated per body, with drag
   _world->setForceUpdateAllAabbs(false);  // statics keep their boxes until moved
   _filter = std::make_unique<PairFilter>();
