@@ -41,6 +41,10 @@ TEST_F(QueryTest, RaycastReportsNearestHitWithPointNormalDistance) {
   EXPECT_EQ(&hit.Transform(), &tiles[0]->GetTransform());
 
   EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {1, 0, 0}, 1.4f));
+  // A ray starting inside a collider does not hit it.
+  ASSERT_TRUE(Physics::Raycast({2, 0, 0}, {1, 0, 0}, hit));
+  EXPECT_NE(hit.Collider, tiles[0]);
+  EXPECT_FALSE(Physics::Raycast({2, 0, 0}, {0, 1, 0}, 0.4f));
   EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {-1, 0, 0}));
   EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 0}));
 }

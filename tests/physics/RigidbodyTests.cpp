@@ -101,6 +101,19 @@ TEST_F(PhysicsTest, BodyComesToRestOnStaticBoxAndFallsWhenItIsRemoved) {
   EXPECT_LT(rb->GetTransform().Position().y, 0.9f);
 }
 
+TEST_F(PhysicsTest, CapsuleRestsOnItsEndAndScalesWithItsObject) {
+  StaticBox("floor", {0, 0, 0}, {6, 1, 6});
+  GameObject* go = Object("hero", {0, 3, 0});
+  go->AddComponent<CapsuleCollider>(); // radius 0.5, height 2, along y
+  auto* rb = go->AddComponent<Rigidbody>();
+  rb->SetConstraints(RigidbodyConstraints::FreezeRotation);
+  Steps(150);
+  EXPECT_NEAR(go->GetTransform().Position().y, 1.5f, 0.05f);
+  go->GetTransform().SetLocalScale({1, 2, 1}); // now 4 tall
+  Steps(150);
+  EXPECT_NEAR(go->GetTransform().Position().y, 2.5f, 0.05f);
+}
+
 TEST_F(PhysicsTest, ColliderOffsetAndChildCollidersMoveWithTheBody) {
   GameObject* go = Object("body", {0, 5, 0});
   auto* rb = go->AddComponent<Rigidbody>();
