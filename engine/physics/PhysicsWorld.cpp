@@ -140,6 +140,9 @@ void PhysicsWorld::Register(Rigidbody& rb) {
   rb._registered = true;
   rb._needsPose = true;
   rb.SetObjectPose(t.Position(), t.Rotation());
+  // An enabled body starts at rest: a pooled pick-up must not keep its last flight.
+  rb._body->setLinearVelocity(btVector3(0, 0, 0));
+  rb._body->setAngularVelocity(btVector3(0, 0, 0));
   _bodies.push_back(&rb);
   _pendingBodies.push_back(&rb);
   _needsSync = true;

@@ -194,6 +194,7 @@ TEST_F(PhysicsTest, DisablingRemovesBodyAndEnablingAddsItBack) {
   Steps(1);
   EXPECT_EQ(PhysicsWorld::Get().ObjectCount(), withBall);
   EXPECT_LT(rb->GetTransform().Position().y, y);
+  EXPECT_NEAR(rb->Velocity().y, -9.81f * Dt(), 1e-4f); // starts again from rest
 }
 
 TEST_F(PhysicsTest, RemovingTheRigidbodyLeavesItsCollidersStatic) {
