@@ -37,7 +37,7 @@ void* Allocate(size_t size) {
     g_free[cls] = head->Next;
     block = head;
   } else {
-    block = ::operator new(size_t{1} << (cls + kMinShift));
+    block = ::operator new (size_t{1} << (cls + kMinShift));
   }
   *static_cast<uint32_t*>(block) = cls >= kClasses ? kUnpooled : static_cast<uint32_t>(cls);
   return static_cast<std::byte*>(block) + kHeader;

@@ -48,8 +48,10 @@ Bounds Collider::GetBounds() const {
   const ShapeKey key = MakeShapeKey(t.LossyScale());
   const glm::mat3 r = glm::mat3_cast(t.Rotation());
   glm::vec3 extents(key.A);
-  if (key.Kind == ShapeKind::Box) extents = glm::abs(r[0]) * key.A + glm::abs(r[1]) * key.B + glm::abs(r[2]) * key.C;
-  else if (key.Kind == ShapeKind::Capsule) extents = glm::abs(r[key.Axis]) * key.B + glm::vec3(key.A);
+  if (key.Kind == ShapeKind::Box)
+    extents = glm::abs(r[0]) * key.A + glm::abs(r[1]) * key.B + glm::abs(r[2]) * key.C;
+  else if (key.Kind == ShapeKind::Capsule)
+    extents = glm::abs(r[key.Axis]) * key.B + glm::vec3(key.A);
   const glm::vec3 c = WorldCenter();
   return {c - extents, c + extents};
 }

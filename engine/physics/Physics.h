@@ -28,7 +28,8 @@ public:
                       LayerMask mask = AllLayers, Triggers triggers = Triggers::Collide);
   // Every collider along the ray, nearest first; returns the count written.
   static int RaycastAll(const glm::vec3& origin, const glm::vec3& direction, std::span<RaycastHit> results,
-                        float maxDistance = Infinity, LayerMask mask = AllLayers, Triggers triggers = Triggers::Collide);
+                        float maxDistance = Infinity, LayerMask mask = AllLayers,
+                        Triggers triggers = Triggers::Collide);
 
   static int OverlapSphere(const glm::vec3& center, float radius, std::span<Collider*> results,
                            LayerMask mask = AllLayers, Triggers triggers = Triggers::Collide);
@@ -37,8 +38,8 @@ public:
                             std::span<Collider*> results, LayerMask mask = AllLayers,
                             Triggers triggers = Triggers::Collide);
   static int OverlapBox(const glm::vec3& center, const glm::vec3& halfExtents, std::span<Collider*> results,
-                        const glm::quat& orientation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f),
-                        LayerMask mask = AllLayers, Triggers triggers = Triggers::Collide);
+                        const glm::quat& orientation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f), LayerMask mask = AllLayers,
+                        Triggers triggers = Triggers::Collide);
 };
 
 } // namespace Engine

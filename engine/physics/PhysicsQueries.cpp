@@ -72,7 +72,7 @@ struct RayCollector final : btCollisionWorld::RayResultCallback {
       return;
     }
     auto farthest = std::max_element(Hits.begin(), Hits.end(),
-                                      [](const RaycastHit& x, const RaycastHit& y) { return x.Distance < y.Distance; });
+                                     [](const RaycastHit& x, const RaycastHit& y) { return x.Distance < y.Distance; });
     if (hit.Distance < farthest->Distance) *farthest = hit;
   }
 };

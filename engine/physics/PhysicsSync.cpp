@@ -173,9 +173,14 @@ void PhysicsWorld::ComputePartPose(Collider& c) {
 
 void PhysicsWorld::Detach(Collider& c) {
   switch (c._state) {
-  case Collider::State::Off: return;
-  case Collider::State::Pending: UnqueuePending(c); break;
-  case Collider::State::Static: RemoveOwnObject(c); break;
+  case Collider::State::Off:
+    return;
+  case Collider::State::Pending:
+    UnqueuePending(c);
+    break;
+  case Collider::State::Static:
+    RemoveOwnObject(c);
+    break;
   case Collider::State::Trigger:
     RemoveOwnObject(c);
     std::erase(_triggers, &c);

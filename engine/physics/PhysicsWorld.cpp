@@ -50,7 +50,8 @@ protected:
   void saveKinematicState(btScalar timeStep) override {
     for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
       btRigidBody* body = m_nonStaticRigidBodies[i];
-      if (body->isKinematicObject() && body->getActivationState() != ISLAND_SLEEPING) body->saveKinematicState(timeStep);
+      if (body->isKinematicObject() && body->getActivationState() != ISLAND_SLEEPING)
+        body->saveKinematicState(timeStep);
     }
   }
 };
@@ -188,8 +189,10 @@ void PhysicsWorld::OnTransformChanged(Transform& t) {
   if (_writingBack) return;
   const auto& components = t.GetGameObject().Components();
   for (const auto& comp : components) {
-    if (auto* c = dynamic_cast<Collider*>(comp.get()); c && c->_state != Collider::State::Off) QueueMoved(*c);
-    else if (auto* rb = dynamic_cast<Rigidbody*>(comp.get()); rb && rb->_registered) MarkMoved(*rb);
+    if (auto* c = dynamic_cast<Collider*>(comp.get()); c && c->_state != Collider::State::Off)
+      QueueMoved(*c);
+    else if (auto* rb = dynamic_cast<Rigidbody*>(comp.get()); rb && rb->_registered)
+      MarkMoved(*rb);
   }
 }
 

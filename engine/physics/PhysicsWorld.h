@@ -53,10 +53,10 @@ public:
   // Adds the simulation sub-phase to the frame loop unless it is there already.
   static void InstallPhase();
 
-  bool Raycast(const glm::vec3& origin, const glm::vec3& direction, RaycastHit* hit, float maxDistance,
-               LayerMask mask, QueryTriggerInteraction triggers);
-  int RaycastAll(const glm::vec3& origin, const glm::vec3& direction, std::span<RaycastHit> results,
-                 float maxDistance, LayerMask mask, QueryTriggerInteraction triggers);
+  bool Raycast(const glm::vec3& origin, const glm::vec3& direction, RaycastHit* hit, float maxDistance, LayerMask mask,
+               QueryTriggerInteraction triggers);
+  int RaycastAll(const glm::vec3& origin, const glm::vec3& direction, std::span<RaycastHit> results, float maxDistance,
+                 LayerMask mask, QueryTriggerInteraction triggers);
   int OverlapSphere(const glm::vec3& center, float radius, std::span<Collider*> results, LayerMask mask,
                     QueryTriggerInteraction triggers);
   int OverlapCapsule(const glm::vec3& point0, const glm::vec3& point1, float radius, std::span<Collider*> results,
@@ -125,8 +125,8 @@ private:
   void FireJointBreaks();
 
   bool ClampRay(const glm::vec3& origin, const glm::vec3& dir, float& maxDistance) const;
-  int Overlap(btCollisionShape& shape, const glm::vec3& center, const glm::quat& rotation,
-              std::span<Collider*> results, LayerMask mask, QueryTriggerInteraction triggers);
+  int Overlap(btCollisionShape& shape, const glm::vec3& center, const glm::quat& rotation, std::span<Collider*> results,
+              LayerMask mask, QueryTriggerInteraction triggers);
 
   glm::vec3 _gravity{0.0f, -9.81f, 0.0f};
   std::unique_ptr<btCollisionConfiguration> _config;

@@ -53,7 +53,8 @@ void Rigidbody::UpdateMassProperties() {
   _body->setMassProps(_isKinematic ? 0.0f : _mass, inertia);
   _body->updateInertiaTensor();
   // setMassProps marks massless bodies static; a kinematic body must stay kinematic.
-  int flags = _body->getCollisionFlags() & ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT);
+  int flags =
+      _body->getCollisionFlags() & ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT);
   if (_isKinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
   _body->setCollisionFlags(flags);
 }
@@ -100,10 +101,18 @@ void Rigidbody::SetAngularVelocity(const glm::vec3& velocity) {
 void Rigidbody::AddForce(const glm::vec3& force, ForceMode mode) {
   if (_isKinematic) return;
   switch (mode) {
-  case ForceMode::Force: _input.Force += force; break;
-  case ForceMode::Acceleration: _input.Acceleration += force; break;
-  case ForceMode::Impulse: _input.Impulse += force; break;
-  case ForceMode::VelocityChange: _input.VelocityChange += force; break;
+  case ForceMode::Force:
+    _input.Force += force;
+    break;
+  case ForceMode::Acceleration:
+    _input.Acceleration += force;
+    break;
+  case ForceMode::Impulse:
+    _input.Impulse += force;
+    break;
+  case ForceMode::VelocityChange:
+    _input.VelocityChange += force;
+    break;
   }
   _input.Any = true;
 }
@@ -111,10 +120,18 @@ void Rigidbody::AddForce(const glm::vec3& force, ForceMode mode) {
 void Rigidbody::AddTorque(const glm::vec3& torque, ForceMode mode) {
   if (_isKinematic) return;
   switch (mode) {
-  case ForceMode::Force: _input.Torque += torque; break;
-  case ForceMode::Acceleration: _input.AngularAcceleration += torque; break;
-  case ForceMode::Impulse: _input.AngularImpulse += torque; break;
-  case ForceMode::VelocityChange: _input.AngularVelocityChange += torque; break;
+  case ForceMode::Force:
+    _input.Torque += torque;
+    break;
+  case ForceMode::Acceleration:
+    _input.AngularAcceleration += torque;
+    break;
+  case ForceMode::Impulse:
+    _input.AngularImpulse += torque;
+    break;
+  case ForceMode::VelocityChange:
+    _input.AngularVelocityChange += torque;
+    break;
   }
   _input.Any = true;
 }

@@ -102,7 +102,7 @@ private:
   bool _hasMoveRotation = false;
   bool _registered = false;
   bool _inWorld = false;
-  bool _needsPose = true;   // take the pose from the transform when next added
+  bool _needsPose = true; // take the pose from the transform when next added
   bool _dirtyQueued = false;
   bool _movedQueued = false;
   bool _wroteThisStep = false;

@@ -24,10 +24,14 @@ std::unique_ptr<btCollisionShape> MakeCapsule(const ShapeKey& k) {
 
 std::unique_ptr<btCollisionShape> MakeShape(const ShapeKey& k) {
   switch (k.Kind) {
-  case ShapeKind::Box: return MakeBox(k);
-  case ShapeKind::Sphere: return std::make_unique<btSphereShape>(k.A);
-  case ShapeKind::Capsule: return MakeCapsule(k);
-  case ShapeKind::None: break;
+  case ShapeKind::Box:
+    return MakeBox(k);
+  case ShapeKind::Sphere:
+    return std::make_unique<btSphereShape>(k.A);
+  case ShapeKind::Capsule:
+    return MakeCapsule(k);
+  case ShapeKind::None:
+    break;
   }
   return std::make_unique<btEmptyShape>();
 }

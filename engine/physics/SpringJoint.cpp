@@ -56,8 +56,10 @@ std::optional<float> SpringJoint::Apply(float dt) {
   const btVector3 delta = pA - pB;
   const float distance = delta.length();
   float stretch = 0.0f;
-  if (distance > _maxDistance) stretch = distance - _maxDistance;
-  else if (distance < _minDistance) stretch = distance - _minDistance;
+  if (distance > _maxDistance)
+    stretch = distance - _maxDistance;
+  else if (distance < _minDistance)
+    stretch = distance - _minDistance;
   if (stretch == 0.0f || distance < 1e-6f) return std::nullopt;
 
   const btVector3 n = delta / distance;

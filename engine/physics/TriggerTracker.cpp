@@ -17,8 +17,10 @@ void TriggerTracker::Reserve(size_t pairs) {
 
 void TriggerTracker::Found(Collider& a, Collider& b) {
   // Canonical order by creation id keeps dispatch deterministic for a given seed.
-  if (a._id < b._id) _found.push_back({&a, &b, a._id, b._id});
-  else _found.push_back({&b, &a, b._id, a._id});
+  if (a._id < b._id)
+    _found.push_back({&a, &b, a._id, b._id});
+  else
+    _found.push_back({&b, &a, b._id, a._id});
 }
 
 void TriggerTracker::EndStep() {
@@ -110,9 +112,15 @@ void TriggerTracker::DeliverSide(Kind kind, Collider& self, Rigidbody* selfBody,
 
 void TriggerTracker::DeliverTo(Kind kind, Component& component, Collider& other) {
   switch (kind) {
-  case Kind::Enter: component.OnTriggerEnter(other); break;
-  case Kind::Stay: component.OnTriggerStay(other); break;
-  case Kind::Exit: component.OnTriggerExit(other); break;
+  case Kind::Enter:
+    component.OnTriggerEnter(other);
+    break;
+  case Kind::Stay:
+    component.OnTriggerStay(other);
+    break;
+  case Kind::Exit:
+    component.OnTriggerExit(other);
+    break;
   }
 }
 

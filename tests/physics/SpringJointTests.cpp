@@ -73,8 +73,8 @@ TEST_F(SpringJointTest, BreakForceZeroBreaksAtTheNextStepAndIsRemoved) {
   EXPECT_EQ(breaks, 1);
   EXPECT_FLOAT_EQ(force, 0.0f);
   EXPECT_EQ(load->GetGameObject().GetComponent<SpringJoint>(), nullptr); // gone at frame end
-  EXPECT_NEAR(load->Velocity().x, v.x, 1e-5f);                          // no pull in that step
-  auto* fresh = load->GetGameObject().AddComponent<SpringJoint>(); // a later grab makes a new one
+  EXPECT_NEAR(load->Velocity().x, v.x, 1e-5f);                           // no pull in that step
+  auto* fresh = load->GetGameObject().AddComponent<SpringJoint>();       // a later grab makes a new one
   fresh->SetConnectedBody(hero);
   Steps(2);
   EXPECT_FALSE(fresh->IsBroken());
