@@ -105,6 +105,14 @@ TEST_F(QueryTest, RotatedBoxOverlapAndBounds) {
   EXPECT_NEAR(pickUp->GetGameObject().GetComponent<SphereCollider>()->GetBounds().Size().y, 0.6f, 1e-5f);
 }
 
+TEST_F(QueryTest, EqualBoxesShareOneShape) {
+  EXPECT_TRUE(Physics::Raycast({0, 0, 0}, {1, 0, 0}));
+  EXPECT_EQ(PhysicsWorld::Get().ShapeCount(), 2u); // the unit box (tiles, trigger) and the sphere
+  tiles[0]->SetSize({2, 1, 1});
+  EXPECT_TRUE(Physics::Raycast({0, 0, 0}, {1, 0, 0}));
+  EXPECT_EQ(PhysicsWorld::Get().ShapeCount(), 3u);
+}
+
 TEST_F(QueryTest, CollidersEnabledThisFrameAreQueryableAtOnce) {
   BoxCollider* fresh = StaticBox("fresh", {-3, 0, 0});
   RaycastHit hit;
