@@ -1,0 +1,39 @@
+#pragma once
+
+union SDL_Event;
+
+namespace Engine {
+
+namespace Phases {
+struct DrawDebugPanel {}; // in Render, after DrawScreen and before Present: over everything
+} // namespace Phases
+
+// The in-game debug panel (Dear ImGui): lists DebugRegistry's options by category. F1, the
+// backquote key or a three-finger tap opens and closes it. It needs the renderer's window;
+// in headless runs every call does nothing.
+//
+// The runner: RenderSystem::Initialize, then DebugPanel::Initialize; every SDL event to
+// DebugPanel::HandleEvent, and on to Input::HandleEvent only when it returns false;
+// DebugPanel::Shutdown before RenderSystem::Shutdown, while the GL context lives.
+class DebugPanel {
+public:
+  // False when rendering is headless or ImGui cannot start on the GL context (logged).
+  static bool Initialize();
+  static void Shutdown();
+  static bool Initialized();
+
+  // True when the panel takes the event (the toggle, or a press, key or text aimed at the
+  // open panel): keep it from the game. Releases and moves always go on to the game, so
+  // nothing stays held there.
+  static bool HandleEvent(const SDL_Event& event);
+
+  static bool IsOpen();
+  static void SetOpen(bool open);
+
+  // Adds the drawing sub-phase when missing (Initialize does; tests after Runtime::Reset may).
+  static void InstallPhase();
+  // One panel frame, when open (the sub-phase's body).
+  static void Draw();
+};
+
+} // namespace Engine

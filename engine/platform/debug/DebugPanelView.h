@@ -1,0 +1,30 @@
+#pragma once
+#include "engine/platform/debug/DebugOption.h"
+
+#include <string>
+
+namespace Engine {
+
+// Draws the registered options inside an ImGui frame: one collapsible header per category.
+// Drawing only reads; what the user changed is applied after the frame, because a setter or
+// an action may register or unregister options.
+class DebugPanelView {
+public:
+  // open turns false when the window's close box is pressed.
+  void Draw(bool& open, float scale);
+  void ApplyEdit();
+
+private:
+  void DrawCategory(const std::string& category);
+  void DrawOption(const DebugOption& option);
+  void DrawNumber(const DebugOption& option, const DebugValue& value);
+  void DrawText(const DebugOption& option, DebugValue& value);
+  void DrawChoice(const DebugOption& option, int index);
+  void Edit(const DebugOption& option, DebugValue value);
+
+  const DebugOption* _edited = nullptr;
+  DebugValue _value;
+  std::string _text; // reused by every text field
+};
+
+} // namespace Engine
