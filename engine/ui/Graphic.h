@@ -1,0 +1,52 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/render/Color.h"
+#include "engine/ui/UiMesh.h"
+#include "engine/ui/UiTypes.h"
+
+namespace Engine {
+
+class RectTransform;
+class ScreenBatch;
+
+// Something a UI rectangle draws. Each frame the graphic fills its mesh from its rectangle,
+// OnModifyMesh handlers may edit the quads, and the quads go to the screen batch.
+class Graphic : public Component {
+public:
+  // Editor-set.
+  Color color{1.0f};
+  bool raycastTarget = true;
+
+  // Mesh modifiers: called with the freshly built quads (pixels) before they are drawn.
+  Event<UiMesh&> OnModifyMesh;
+
+  // A multiplier on color set by buttons and other selectables.
+  void SetTint(const Color& tint) { _tint = tint; }
+  const Color& Tint() const { return _tint; }
+  Color DrawColor() const { return color * _tint; }
+
+  RectTransform& Rect() const;
+  // Adds this graphic's own size needs (text, sprite) for layout groups and fitters.
+  virtual void ContributeLayout(LayoutSizes& sizes, float width) {
+    (void)sizes;
+    (void)width;
+  }
+
+  // Builds the mesh from the rectangle's last layout and runs the modifiers.
+  const UiMesh& BuildMesh(const RectTransform& rect);
+  void Draw(ScreenBatch& batch, const RectTransform& rect);
+  const UiMesh& Mesh() const { return _mesh; }
+
+protected:
+  virtual void PopulateMesh(UiMesh& mesh, const RectTransform& rect) = 0;
+
+private:
+  UiMesh _mesh;
+  Color _tint{1.0f};
+};
+
+// Draws one quad of a UI mesh.
+void SubmitQuad(ScreenBatch& batch, const UiQuad& quad);
+
+} // namespace Engine

@@ -1,0 +1,12 @@
+#pragma once
+#include "engine/ui/LayoutGroup.h"
+
+namespace Engine {
+
+// Children side by side, left to right.
+class HorizontalLayoutGroup : public LayoutGroup {
+public:
+  int MainAxis() const override { return 0; }
+};
+
+} // namespace Engine

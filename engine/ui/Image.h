@@ -1,0 +1,37 @@
+#pragma once
+#include "engine/ui/Graphic.h"
+
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+struct Sprite;
+
+// A filled rectangle: a solid or rounded shape with an optional outline, or a sprite from a
+// registered atlas (tinted by the colour).
+class Image : public Graphic {
+public:
+  // Editor-set.
+  float cornerRadius = 0.0f; // canvas units
+  float outlineWidth = 0.0f; // canvas units
+  Color outlineColor{0.0f, 0.0f, 0.0f, 1.0f};
+  bool preserveAspect = true; // sprites keep their shape, centred in the rectangle
+
+  // By name from the registered atlases; an unknown name draws nothing and says so once.
+  void SetSprite(std::string_view spriteName);
+  void SetSprite(const Sprite* sprite);
+  const Sprite* GetSprite() const { return _sprite; }
+  const std::string& SpriteName() const { return _spriteName; }
+
+  void ContributeLayout(LayoutSizes& sizes, float width) override;
+
+protected:
+  void PopulateMesh(UiMesh& mesh, const RectTransform& rect) override;
+
+private:
+  std::string _spriteName;
+  const Sprite* _sprite = nullptr;
+};
+
+} // namespace Engine

@@ -1,0 +1,132 @@
+#include "engine/ui/RectTransform.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutGroup.h"
+
+namespace Engine {
+namespace {
+
+template <typename T> T* Usable(T* component) { return component && component->IsAlive() && component->Enabled() ? component : nullptr; }
+
+template <typename T> void Keep(T*& slot, Component* c) {
+  if (!slot)
+    if (auto* t = dynamic_cast<T*>(c)) slot = t;
+}
+
+
+} // namespace
+
+RectTransform* ChildRect(const Transform& child) { return child.GetGameObject().GetComponent<RectTransform>(); }
+
+RectTransform& RectTransform::Of(GameObject& object) {
+  if (auto* rect = object.GetComponent<RectTransform>()) return *rect;
+  return *object.AddComponent<RectTransform>();
+}
+
+RectTransform& RectTransform::Stretch(float inset) {
+  anchorMin = {0.0f, 0.0f};
+  anchorMax = {1.0f, 1.0f};
+  anchoredPosition = {0.0f, 0.0f};
+  sizeDelta = {-2.0f * inset, -2.0f * inset};
+  return *this;
+}
+
+RectTransform& RectTransform::SetAnchors(glm::vec2 min, glm::vec2 max) {
+  anchorMin = min;
+  anchorMax = max;
+  return *this;
+}
+
+RectTransform& RectTransform::SetAnchor(glm::vec2 anchorAndPivot) {
+  anchorMin = anchorMax = pivot = anchorAndPivot;
+  return *this;
+}
+
+RectTransform& RectTransform::SetSize(glm::vec2 size) {
+  sizeDelta = size;
+  return *this;
+}
+
+RectTransform& RectTransform::SetPosition(glm::vec2 position) {
+  anchoredPosition = position;
+  return *this;
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
+  sizeDelta[axis] = size - (anchorMax[axis] - anchorMin[axis]) * _parentSize[axis];
+}
+
+bool RectTransform::IgnoresLayout() const {
+  const LayoutElement* element = Usable(GetGameObject().GetComponent<LayoutElement>());
+  return element && element->ignoreLayout;
+}
+
+void RectTransform::RefreshParts() {
+  _graphic = nullptr;
+  _group = nullptr;
+  _fitter = nullptr;
+  _element = nullptr;
+  for (const auto& c : GetGameObject().Components()) {
+    Keep(_graphic, c.get());
+    Keep(_group, c.get());
+    Keep(_fitter, c.get());
+    Keep(_element, c.get());
+  }
+  _graphic = Usable(_graphic);
+  _group = Usable(_group);
+  _fitter = Usable(_fitter);
+  _element = Usable(_element);
+}
+
+// Post-order: children's sizes are known when a group adds them up.
+void RectTransform::CalculateLayout() {
+  RefreshParts();
+  for (Transform* child : GetTransform().Children())
+    if (child->GetGameObject().ActiveSelf())
+      if (RectTransform* rect = ChildRect(*child)) rect->CalculateLayout();
+  _sizes = {};
+  if (_graphic) _graphic->ContributeLayout(_sizes, _rect.Width);
+  if (_group) _group->ContributeLayout(_sizes, *this);
+  if (_element) _element->Apply(_sizes);
+  _sizes.Min = glm::min(_sizes.Min, _sizes.Preferred);
+}
+
+void RectTransform::ApplyFitter() {
+  if (!_fitter) return;
+  const FitMode modes[2] = {_fitter->horizontalFit, _fitter->verticalFit};
+  for (int axis = 0; axis < 2; ++axis) {
+    if (modes[axis] == FitMode::MinSize) SetSizeWithCurrentAnchors(axis, _sizes.Min[axis]);
+    if (modes[axis] == FitMode::PreferredSize) SetSizeWithCurrentAnchors(axis, _sizes.Preferred[axis]);
+  }
+}
+
+void RectTransform::ComputeRect(const Rect& parentRect) {
+  const glm::vec2 lo = parentRect.Min() + anchorMin * parentRect.Size();
+  const glm::vec2 hi = parentRect.Min() + anchorMax * parentRect.Size();
+  const glm::vec2 size = hi - lo + sizeDelta;
+  const glm::vec2 anchorPoint = lo + (hi - lo) * pivot;
+  const glm::vec2 min = anchorPoint + anchoredPosition - pivot * size;
+  _rect = {min.x, min.y, size.x, size.y};
+}
+
+// Pre-order: a group places its children before they compute their own rectangles.
+void RectTransform::Arrange(const Rect& parentRect, glm::vec2 parentOrigin, glm::vec2 parentScale) {
+  _parentSize = parentRect.Size();
+  ApplyFitter();
+  ComputeRect(parentRect);
+  const glm::vec2 pivotPoint = _rect.Min() + pivot * _rect.Size();
+  const glm::vec2 local = glm::vec2(GetTransform().LocalScale());
+  _mapOrigin = parentOrigin + parentScale * (pivotPoint - local * pivotPoint);
+  _mapScale = parentScale * local;
+  const glm::vec2 screenMin = ToScreen(_rect.Min());
+  _screenRect = {screenMin.x, screenMin.y, _rect.Width * _mapScale.x, _rect.Height * _mapScale.y};
+  if (_group) _group->ArrangeChildren(*this);
+  for (Transform* child : GetTransform().Children())
+    if (child->GetGameObject().ActiveSelf())
+      if (RectTransform* rect = ChildRect(*child)) rect->Arrange(_rect, _mapOrigin, _mapScale);
+}
+
+} // namespace Engine

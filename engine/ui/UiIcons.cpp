@@ -1,0 +1,251 @@
+#include "engine/ui/UiIcons.h"
+
+#include "engine/render/Color.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/render/SpriteAtlasBuilder.h"
+#include "engine/ui/IconShapes.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
+#include <string>
+
+namespace Engine {
+namespace {
+using namespace IconShapes;
+using glm::vec2;
+
+constexpr float Pi = 3.14159265f;
+constexpr Color White{1.0f, 1.0f, 1.0f, 1.0f};
+
+// One icon being painted: straight-alpha RGBA floats, layers composited over each other.
+class IconPainter {
+public:
+  IconPainter() : _pixels(size_t(UiIcons::IconSize * UiIcons::IconSize), Color(0.0f)) {}
+
+  template <typename Sdf> void Fill(const Color& color, Sdf&& sdf) {
+    const int n = UiIcons::IconSize;
+    const float half = float(n) * 0.5f;
+    for (int y = 0; y < n; ++y)
+      for (int x = 0; x < n; ++x) {
+        const vec2 p{(float(x) + 0.5f) / half - 1.0f, 1.0f - (float(y) + 0.5f) / half};
+        const float coverage = std::clamp(0.5f - sdf(p) * half, 0.0f, 1.0f) * color.a;
+        if (coverage > 0.0f) Blend(_pixels[size_t(y * n + x)], color, coverage);
+      }
+  }
+
+  std::vector<uint8_t> Bytes() const {
+    std::vector<uint8_t> out;
+    out.reserve(_pixels.size() * 4);
+    for (const Color& c : _pixels)
+      for (int i = 0; i < 4; ++i) out.push_back(uint8_t(std::lround(std::clamp(c[i], 0.0f, 1.0f) * 255.0f)));
+    return out;
+  }
+
+private:
+  static void Blend(Color& dst, const Color& src, float a) {
+    const float outA = a + dst.a * (1.0f - a);
+    const glm::vec3 rgb = (glm::vec3(src) * a + glm::vec3(dst) * dst.a * (1.0f - a)) / outA;
+    dst = Color(rgb, outA);
+  }
+  std::vector<Color> _pixels;
+};
+
+vec2 Rotate(vec2 p, float angle) {
+  const float c = std::cos(angle), s = std::sin(angle);
+  return {c * p.x - s * p.y, s * p.x + c * p.y};
+}
+
+void Coin(IconPainter& p) {
+  p.Fill({0.78f, 0.52f, 0.08f, 1}, [](vec2 q) { return Circle(q, {0, 0}, 0.92f); });
+  p.Fill({1.0f, 0.80f, 0.22f, 1}, [](vec2 q) { return Circle(q, {0, 0}, 0.74f); });
+  p.Fill({0.86f, 0.60f, 0.12f, 1}, [](vec2 q) { return Box(q, {0, 0}, {0.13f, 0.42f}, 0.12f); });
+  p.Fill({1.0f, 0.95f, 0.7f, 0.8f}, [](vec2 q) { return Arc(q, {0, 0}, 0.6f, 0.08f, 1.9f, 2.9f); });
+}
+
+void Gem(IconPainter& p) {
+  p.Fill({0.18f, 0.72f, 0.98f, 1}, [](vec2 q) {
+    return Polygon(q, {{-0.55f, 0.6f}, {0.55f, 0.6f}, {0.92f, 0.15f}, {0.0f, -0.92f}, {-0.92f, 0.15f}});
+  });
+  p.Fill({0.62f, 0.93f, 1.0f, 1}, [](vec2 q) { return Polygon(q, {{-0.32f, 0.6f}, {0.32f, 0.6f}, {0.45f, 0.15f}, {-0.45f, 0.15f}}); });
+  p.Fill({0.08f, 0.5f, 0.85f, 1}, [](vec2 q) { return Polygon(q, {{0.45f, 0.15f}, {0.92f, 0.15f}, {0.0f, -0.92f}}); });
+}
+
+void Ore(IconPainter& p) {
+  p.Fill({0.46f, 0.39f, 0.33f, 1}, [](vec2 q) {
+    return Polygon(q, {{-0.88f, -0.55f}, {-0.72f, 0.3f}, {-0.2f, 0.78f}, {0.52f, 0.62f}, {0.9f, 0.0f}, {0.6f, -0.72f}});
+  });
+  p.Fill({0.6f, 0.52f, 0.45f, 1}, [](vec2 q) { return Polygon(q, {{-0.72f, 0.3f}, {-0.2f, 0.78f}, {0.52f, 0.62f}, {-0.1f, 0.35f}}); });
+  const auto chip = [](vec2 c, float r) {
+    return [c, r](vec2 q) { return Polygon(q, {c + vec2(0, r), c + vec2(r, 0), c + vec2(0, -r), c + vec2(-r, 0)}); };
+  };
+  p.Fill({1.0f, 0.62f, 0.18f, 1}, chip({-0.3f, 0.05f}, 0.24f));
+  p.Fill({1.0f, 0.62f, 0.18f, 1}, chip({0.35f, -0.2f}, 0.2f));
+  p.Fill({1.0f, 0.8f, 0.4f, 1}, chip({0.25f, 0.35f}, 0.13f));
+}
+
+void Heart(IconPainter& p) {
+  p.Fill({0.93f, 0.2f, 0.27f, 1}, [](vec2 q) {
+    const float lobes = Union(Circle(q, {-0.4f, 0.32f}, 0.44f), Circle(q, {0.4f, 0.32f}, 0.44f));
+    return Union(lobes, Polygon(q, {{-0.8f, 0.14f}, {0.8f, 0.14f}, {0.0f, -0.85f}}));
+  });
+  p.Fill({1.0f, 0.6f, 0.62f, 0.9f}, [](vec2 q) { return Circle(q, {-0.45f, 0.4f}, 0.14f); });
+}
+
+void Shield(IconPainter& p) {
+  const auto shape = [](float s) {
+    return [s](vec2 q) {
+      return Polygon(q / s, {{-0.75f, 0.78f}, {0.75f, 0.78f}, {0.75f, 0.12f}, {0.0f, -0.9f}, {-0.75f, 0.12f}}) * s;
+    };
+  };
+  p.Fill({0.2f, 0.42f, 0.8f, 1}, shape(1.0f));
+  p.Fill({0.4f, 0.65f, 1.0f, 1}, shape(0.72f));
+  p.Fill({0.85f, 0.92f, 1.0f, 1}, [](vec2 q) { return Box(q, {0, 0.1f}, {0.08f, 0.4f}); });
+}
+
+void Bolt(IconPainter& p) {
+  p.Fill({1.0f, 0.84f, 0.2f, 1}, [](vec2 q) {
+    return Polygon(q, {{0.18f, 0.95f}, {-0.6f, -0.08f}, {-0.06f, -0.08f}, {-0.22f, -0.95f}, {0.6f, 0.12f}, {0.06f, 0.12f}});
+  });
+}
+
+void Drill(IconPainter& p) {
+  p.Fill({0.95f, 0.55f, 0.15f, 1}, [](vec2 q) { return Box(q, {-0.52f, 0.0f}, {0.36f, 0.32f}, 0.1f); });
+  p.Fill({0.35f, 0.3f, 0.28f, 1}, [](vec2 q) { return Box(q, {-0.6f, -0.45f}, {0.12f, 0.2f}, 0.05f); });
+  p.Fill({0.78f, 0.8f, 0.85f, 1}, [](vec2 q) { return Polygon(q, {{-0.16f, 0.34f}, {-0.16f, -0.34f}, {0.95f, 0.0f}}); });
+  for (float x : {0.1f, 0.4f})
+    p.Fill({0.45f, 0.48f, 0.55f, 1}, [x](vec2 q) { return Segment(q, {x - 0.06f, 0.26f - x * 0.3f}, {x + 0.08f, -0.22f + x * 0.3f}, 0.07f); });
+}
+
+void Gear(IconPainter& p) {
+  p.Fill({0.72f, 0.75f, 0.8f, 1}, [](vec2 q) {
+    float d = Circle(q, {0, 0}, 0.6f);
+    for (int k = 0; k < 8; ++k) d = Union(d, Box(Rotate(q, -float(k) * Pi / 4.0f), {0.72f, 0.0f}, {0.2f, 0.15f}, 0.04f));
+    return Subtract(d, Circle(q, {0, 0}, 0.24f));
+  });
+}
+
+void Play(IconPainter& p) {
+  p.Fill(White, [](vec2 q) { return Polygon(q, {{-0.42f, 0.7f}, {-0.42f, -0.7f}, {0.72f, 0.0f}}) - 0.04f; });
+}
+
+void Pause(IconPainter& p) {
+  p.Fill(White, [](vec2 q) { return Union(Box(q, {-0.3f, 0}, {0.15f, 0.62f}, 0.06f), Box(q, {0.3f, 0}, {0.15f, 0.62f}, 0.06f)); });
+}
+
+void Back(IconPainter& p) {
+  p.Fill(White, [](vec2 q) {
+    const float head = Union(Segment(q, {-0.6f, 0}, {-0.08f, 0.52f}, 0.22f), Segment(q, {-0.6f, 0}, {-0.08f, -0.52f}, 0.22f));
+    return Union(head, Segment(q, {-0.58f, 0}, {0.68f, 0}, 0.22f));
+  });
+}
+
+void Close(IconPainter& p) {
+  p.Fill(White, [](vec2 q) {
+    return Union(Segment(q, {-0.58f, -0.58f}, {0.58f, 0.58f}, 0.24f), Segment(q, {-0.58f, 0.58f}, {0.58f, -0.58f}, 0.24f));
+  });
+}
+
+float Speaker(vec2 q) {
+  return Polygon(q, {{-0.85f, 0.24f}, {-0.45f, 0.24f}, {-0.05f, 0.62f}, {-0.05f, -0.62f}, {-0.45f, -0.24f}, {-0.85f, -0.24f}});
+}
+
+void SoundOn(IconPainter& p) {
+  p.Fill(White, [](vec2 q) {
+    const float waves = Union(Arc(q, {-0.05f, 0}, 0.38f, 0.13f, -0.85f, 0.85f), Arc(q, {-0.05f, 0}, 0.7f, 0.13f, -0.9f, 0.9f));
+    return Union(Speaker(q), waves);
+  });
+}
+
+void SoundOff(IconPainter& p) {
+  p.Fill(White, [](vec2 q) {
+    const float cross = Union(Segment(q, {0.25f, 0.3f}, {0.8f, -0.3f}, 0.15f), Segment(q, {0.25f, -0.3f}, {0.8f, 0.3f}, 0.15f));
+    return Union(Speaker(q), cross);
+  });
+}
+
+void Vibration(IconPainter& p) {
+  p.Fill(White, [](vec2 q) {
+    const float phone = Subtract(Box(q, {0, 0}, {0.3f, 0.62f}, 0.1f), Box(q, {0, 0.02f}, {0.2f, 0.46f}, 0.03f));
+    const float right = Arc(q, {0, 0}, 0.68f, 0.11f, -0.55f, 0.55f);
+    const float left = Arc(q, {0, 0}, 0.68f, 0.11f, Pi - 0.55f, Pi + 0.55f);
+    return Union(phone, Union(left, right));
+  });
+}
+
+void Lock(IconPainter& p) {
+  p.Fill(White, [](vec2 q) {
+    const float shackle = Union(Arc(q, {0, 0.22f}, 0.36f, 0.16f, 0.0f, Pi),
+                                Union(Segment(q, {-0.36f, 0.22f}, {-0.36f, 0.0f}, 0.16f), Segment(q, {0.36f, 0.22f}, {0.36f, 0.0f}, 0.16f)));
+    const float body = Subtract(Box(q, {0, -0.32f}, {0.6f, 0.45f}, 0.1f), Circle(q, {0, -0.26f}, 0.12f));
+    return Union(shackle, body);
+  });
+}
+
+void Star(IconPainter& p) {
+  std::array<vec2, 10> points;
+  for (size_t i = 0; i < points.size(); ++i) {
+    const float angle = Pi * 0.5f + float(i) * Pi / 5.0f;
+    const float radius = i % 2 == 0 ? 0.95f : 0.4f;
+    points[i] = {std::cos(angle) * radius, std::sin(angle) * radius - 0.05f};
+  }
+  p.Fill({1.0f, 0.8f, 0.2f, 1}, [&points](vec2 q) { return Polygon(q, points.data(), points.size()) - 0.03f; });
+}
+
+void Check(IconPainter& p) {
+  p.Fill(White, [](vec2 q) {
+    return Union(Segment(q, {-0.62f, 0.02f}, {-0.16f, -0.46f}, 0.26f), Segment(q, {-0.16f, -0.46f}, {0.68f, 0.5f}, 0.26f));
+  });
+}
+
+struct IconDef {
+  std::string_view Name;
+  void (*Paint)(IconPainter&);
+};
+
+constexpr std::array<IconDef, 18> Icons{{{"coin", Coin},
+                                          {"gem", Gem},
+                                          {"ore", Ore},
+                                          {"heart", Heart},
+                                          {"shield", Shield},
+                                          {"bolt", Bolt},
+                                          {"drill", Drill},
+                                          {"gear", Gear},
+                                          {"play", Play},
+                                          {"pause", Pause},
+                                          {"back", Back},
+                                          {"close", Close},
+                                          {"sound_on", SoundOn},
+                                          {"sound_off", SoundOff},
+                                          {"vibration", Vibration},
+                                          {"lock", Lock},
+                                          {"star", Star},
+                                          {"check", Check}}};
+
+} // namespace
+
+const std::shared_ptr<SpriteAtlas>& UiIcons::Ensure() {
+  static std::shared_ptr<SpriteAtlas> atlas;
+  // Drawn again only when the registry was cleared (tests), since the pixels never change.
+  if (atlas && SpriteAtlas::Find(AtlasName) == atlas) return atlas;
+  SpriteAtlasBuilder builder;
+  for (const IconDef& icon : Icons) {
+    IconPainter painter;
+    icon.Paint(painter);
+    builder.Add(std::string(icon.Name), IconSize, IconSize, painter.Bytes());
+  }
+  atlas = builder.Build(std::string(AtlasName));
+  return atlas;
+}
+
+const std::vector<std::string_view>& UiIcons::Names() {
+  static const std::vector<std::string_view> names = [] {
+    std::vector<std::string_view> out;
+    for (const IconDef& icon : Icons) out.push_back(icon.Name);
+    return out;
+  }();
+  return names;
+}
+
+} // namespace Engine

@@ -1,0 +1,12 @@
+#pragma once
+#include "engine/ui/LayoutGroup.h"
+
+namespace Engine {
+
+// Children stacked top to bottom.
+class VerticalLayoutGroup : public LayoutGroup {
+public:
+  int MainAxis() const override { return 1; }
+};
+
+} // namespace Engine
