@@ -33,9 +33,11 @@ public:
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void FixedUpdate() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  // The empty defaults mark themselves unused, so the scene stops calling them: thousands of
+  // tiles cost nothing per frame. An override must not call these base versions.
+  virtual void FixedUpdate() { _unused |= UnusedFixedUpdate; }
+  virtual void Update() { _unused |= UnusedUpdate; }
+  virtual void LateUpdate() { _unused |= UnusedLateUpdate; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnTriggerEnter(Collider&) {}
@@ -46,6 +48,8 @@ public:
 private:
   friend class GameObject;
   friend class Scene;
+  enum : unsigned char { UnusedFixedUpdate = 1, UnusedUpdate = 2, UnusedLateUpdate = 4 };
+  unsigned char _unused = 0;
   GameObject* _gameObject = nullptr;
   bool _enabled = true;
   bool _awoken = false;

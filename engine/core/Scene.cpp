@@ -46,7 +46,7 @@ void Scene::RunFixedUpdate() {
   const size_t n = _components.size();
   for (size_t i = 0; i < n && i < _components.size(); ++i) {
     Component* c = _components[i];
-    if (c->_started && c->IsActiveAndEnabled()) c->FixedUpdate();
+    if (!(c->_unused & Component::UnusedFixedUpdate) && c->_started && c->IsActiveAndEnabled()) c->FixedUpdate();
   }
 }
 
@@ -54,7 +54,7 @@ void Scene::RunUpdate() {
   const size_t n = _components.size();
   for (size_t i = 0; i < n && i < _components.size(); ++i) {
     Component* c = _components[i];
-    if (c->_started && c->IsActiveAndEnabled()) c->Update();
+    if (!(c->_unused & Component::UnusedUpdate) && c->_started && c->IsActiveAndEnabled()) c->Update();
   }
 }
 
@@ -62,7 +62,7 @@ void Scene::RunLateUpdate() {
   const size_t n = _components.size();
   for (size_t i = 0; i < n && i < _components.size(); ++i) {
     Component* c = _components[i];
-    if (c->_started && c->IsActiveAndEnabled()) c->LateUpdate();
+    if (!(c->_unused & Component::UnusedLateUpdate) && c->_started && c->IsActiveAndEnabled()) c->LateUpdate();
   }
 }
 
