@@ -5,6 +5,7 @@
 #include "gameplay/hero/IHeroData.h"
 #include "gameplay/run/IGameplayConfig.h"
 #include "gameplay/stats/IStatOwner.h"
+#include "lib/input/SingleJoystick.h"
 
 #include <cmath>
 #include <glm/gtc/constants.hpp>
@@ -15,6 +16,9 @@ namespace Gameplay {
 namespace {
 constexpr float SmallestPositive = std::numeric_limits<float>::min();
 constexpr float NormalizeEpsilon = 0.00001f;
+// A stick at a halfway angle reaches us a rounding error either side of it; within this it
+// counts as halfway and goes to the lower direction.
+constexpr float HalfwayTolerance = 1e-5f;
 } // namespace
 
 glm::vec2 HeroController::SnapDirection(glm::vec2 v) {
@@ -23,7 +27,7 @@ glm::vec2 HeroController::SnapDirection(glm::vec2 v) {
   if (a < 0.0f) a += 2.0f * pi;
   float b = pi / 8.0f;
   float angle = 0.0f;
-  while (b < a) {
+  while (b < a - HalfwayTolerance) {
     b += pi / 4.0f;
     angle = b - pi / 8.0f;
   }
@@ -32,7 +36,21 @@ glm::vec2 HeroController::SnapDirection(glm::vec2 v) {
 
 glm::vec3 HeroController::Velocity() const { return body->Velocity(); }
 
-void HeroController::OnReady() { _ready = true; }
+// Steering starts once every collaborator is in place, the stick included.
+void HeroController::OnReady() {
+  _ready = true;
+  Kiv::Inputs::VirtualJoystick& stick = _joystick->Joystick();
+  _joystickLife = _joystick;
+  _changedToken = stick.OnInputChanged().Subscribe([this](glm::vec2 v) { HandleInputChanged(v); });
+  _releasedToken = stick.OnInputReleased().Subscribe([this] { HandleInputReleased(); });
+}
+
+void HeroController::OnDestroy() {
+  if (Kiv::Inputs::SingleJoystick* joystick = _joystickLife.Get()) {
+    joystick->Joystick().OnInputChanged().Unsubscribe(_changedToken);
+    joystick->Joystick().OnInputReleased().Unsubscribe(_releasedToken);
+  }
+}
 
 void HeroController::HandleInputChanged(glm::vec2 v) {
   RequestedDirection = v;

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/Object.h"
 #include "frame/IInjectionReady.h"
 #include "frame/InjectPoints.h"
 
@@ -8,6 +9,10 @@
 
 namespace Engine {
 class Rigidbody;
+}
+
+namespace Kiv::Inputs {
+class SingleJoystick;
 }
 
 namespace Gameplay {
@@ -53,19 +58,24 @@ public:
 
   void OnReady() override;
   void FixedUpdate() override;
+  void OnDestroy() override;
 
 private:
   float MovementForce() const;
 
+  Kiv::Inputs::SingleJoystick* _joystick = nullptr;
   const Stats::IMotionSpeedMultiplierStatOwner* _motionSpeedMultiplierStatOwner = nullptr;
   const Stats::ICarryStrengthMultiplierStatOwner* _carryStrengthMultiplier = nullptr;
   const IGameplayConfig* _gameplayConfig = nullptr;
   const IHeroData* _heroData = nullptr;
   HeroPickUpController* _heroPickUpController = nullptr;
+  Engine::Handle<Kiv::Inputs::SingleJoystick> _joystickLife;
+  Engine::EventToken _changedToken = 0;
+  Engine::EventToken _releasedToken = 0;
   bool _ready = false;
 };
 
-KIV_INJECT_POINTS(HeroController, void, KIV_INJECT(_motionSpeedMultiplierStatOwner),
+KIV_INJECT_POINTS(HeroController, void, KIV_INJECT(_joystick), KIV_INJECT(_motionSpeedMultiplierStatOwner),
                   KIV_INJECT(_carryStrengthMultiplier), KIV_INJECT(_gameplayConfig), KIV_INJECT(_heroData),
                   KIV_INJECT(_heroPickUpController));
 

@@ -43,13 +43,15 @@ TEST(HeroSnapTest, HalfwayAnglesGoToTheLowerDirection) {
 TEST_F(HeroTest, AZeroStickKeepsTheSnappedDirectionAndReleaseClearsBoth) {
   int idles = 0;
   hero->OnIdle.Subscribe([&] { ++idles; });
-  hero->HandleInputChanged(AtAngle(glm::radians(30.0f)));
-  hero->HandleInputChanged(glm::vec2(0.0f));
+  Kiv::Inputs::VirtualJoystick& stick = joystick->Joystick();
+  stick.OnInputChanged().Raise(AtAngle(glm::radians(30.0f)));
+  EXPECT_EQ(hero->RequestedDirection, AtAngle(glm::radians(30.0f)));
+  stick.OnInputChanged().Raise(glm::vec2(0.0f));
   EXPECT_EQ(hero->RequestedDirection, glm::vec2(0.0f));
   EXPECT_NEAR(hero->RequestedSnapDirection.x, std::cos(Pi / 4), 1e-5f);
   EXPECT_EQ(idles, 0);
 
-  hero->HandleInputReleased();
+  stick.OnInputReleased().Raise();
   EXPECT_EQ(hero->RequestedSnapDirection, glm::vec2(0.0f));
   EXPECT_EQ(idles, 1);
 }

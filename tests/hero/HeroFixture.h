@@ -23,6 +23,7 @@
 #include "gameplay/stats/HeroStat.h"
 #include "lib/currency/CurrencyData.h"
 #include "lib/currency/CurrencyModel.h"
+#include "lib/input/SingleJoystick.h"
 
 #include <gtest/gtest.h>
 
@@ -109,6 +110,9 @@ protected:
   }
 
   void BuildHero() {
+    joystick = Engine::GameObject::Create("Joystick")->AddComponent<Kiv::Inputs::SingleJoystick>();
+    joystick->keyboardSteering = false;
+    Injector().Bind(joystick);
     heroObject = Engine::GameObject::Create("Hero", nullptr, false);
     heroObject->SetLayer(HeroLayer);
     heroObject->AddComponent<Engine::SphereCollider>()->SetRadius(0.4f);
@@ -154,6 +158,7 @@ protected:
   float oreSpring = 0.0f;
 
   Gameplay::PickUpManager* manager = nullptr;
+  Kiv::Inputs::SingleJoystick* joystick = nullptr;
   Engine::GameObject* heroObject = nullptr;
   Engine::Rigidbody* body = nullptr;
   Gameplay::HeroController* hero = nullptr;
