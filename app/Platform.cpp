@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/platform/debug/DebugPanel.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderSystem.h"
 
@@ -51,7 +52,8 @@ bool Platform::PumpEvents() {
   while (SDL_PollEvent(&e)) {
     if (e.type == SDL_QUIT) open = false;
     Engine::RenderSystem::HandleEvent(e);
-    Engine::Input::HandleEvent(e);
+    // Presses and keys aimed at the open debug panel stay away from the game.
+    if (!Engine::DebugPanel::HandleEvent(e)) Engine::Input::HandleEvent(e);
     if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) SyncScreenSize();
   }
   return open;
