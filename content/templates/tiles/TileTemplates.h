@@ -1,0 +1,19 @@
+#pragma once
+
+namespace Content {
+
+// Template names that configuration refers to.
+namespace TileTemplateNames {
+inline constexpr const char* UnbreakableTile = "UnbreakableTile";
+inline constexpr const char* UnknownTile = "UnknownTile";
+inline constexpr const char* TileBreakVfx = "TileBreakVfx";
+} // namespace TileTemplateNames
+
+// Registers the cave's templates: the breakable tile kinds ("SandstoneTile", "ClayTile",
+// "LimestoneTile", "GraniteTile", "SlateTile", "BasaltTile", warm and light near the surface,
+// darker and cooler deeper), the deposits ("CopperDeposit", "IronDeposit", "GoldDeposit",
+// "CrystalDeposit"), the wall, the fog cover and the break burst. Also names the "Tile" and
+// "Drill" physics layers. Call before the gameplay scene loads.
+void RegisterTileTemplates();
+
+} // namespace Content

@@ -1,0 +1,7 @@
+#include "gameplay/tiles/TileResourceController.h"
+
+namespace Gameplay {
+
+void TileResourceController::OnBreak() {}
+
+} // namespace Gameplay

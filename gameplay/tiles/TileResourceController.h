@@ -1,0 +1,27 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "gameplay/cave/TileResourceData.h"
+#include "gameplay/tiles/TileBreakInfo.h"
+
+namespace Engine {
+class Template;
+}
+
+namespace Gameplay {
+
+// The deposit shown inside a live tile; plays its burst and sound when the tile breaks.
+class TileResourceController : public Engine::Component {
+public:
+  // Editor-set. The burst is a template whose root carries a TileBreakVfxController.
+  const Engine::Template* tileBreakVfxTemplate = nullptr;
+  TileBreakInfo tileBreakInfo;
+
+  const Gameplay::TileResourceData* TileResourceData() const { return _tileResourceData; }
+  void Initialize(const Gameplay::TileResourceData& tileResourceData) { _tileResourceData = &tileResourceData; }
+  void OnBreak();
+
+private:
+  const Gameplay::TileResourceData* _tileResourceData = nullptr;
+};
+
+} // namespace Gameplay
