@@ -31,6 +31,7 @@ protected:
 
 private:
   friend class UIFrame;
+  template <class> friend class UIScreen;
   void Open();
 
   Engine::TypeKey _screenType;
