@@ -42,10 +42,10 @@ bool StartImGui(SDL_Window* window) {
   State().Scale = UiScale();
   ImGui::GetStyle().ScaleAllSizes(State().Scale);
   io.FontGlobalScale = State().Scale;
-  if (ImGui_ImplSDL2_InitForOpenGL(window, SDL_GL_GetCurrentContext()) && ImGui_ImplOpenGL3_Init("#version 330 core"))
-    return true;
+  const bool platform = ImGui_ImplSDL2_InitForOpenGL(window, SDL_GL_GetCurrentContext());
+  if (platform && ImGui_ImplOpenGL3_Init("#version 330 core")) return true;
   Log::Error("Debug panel: ImGui cannot start on this window; the panel is off");
-  ImGui_ImplSDL2_Shutdown();
+  if (platform) ImGui_ImplSDL2_Shutdown();
   ImGui::DestroyContext();
   return false;
 }
@@ -79,6 +79,15 @@ bool PanelWants(const SDL_Event& event) {
   default:
     return false;
   }
+}
+
+// Phones show their on-screen keyboard only while a text field of the panel is active.
+void SyncScreenKeyboard(bool wanted) {
+  if (!SDL_HasScreenKeyboardSupport() || (SDL_IsTextInputActive() == SDL_TRUE) == wanted) return;
+  if (wanted)
+    SDL_StartTextInput();
+  else
+    SDL_StopTextInput();
 }
 
 void RemovePhase() {
@@ -126,6 +135,7 @@ void DebugPanel::SetOpen(bool open) {
     // A drag on the panel may have captured the mouse or changed the cursor.
     SDL_CaptureMouse(SDL_FALSE);
     SDL_SetCursor(SDL_GetDefaultCursor());
+    SyncScreenKeyboard(false);
   }
 }
 
@@ -164,6 +174,7 @@ void DebugPanel::Draw() {
   s.View.Draw(open, s.Scale);
   ImGui::Render();
   ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+  SyncScreenKeyboard(ImGui::GetIO().WantTextInput);
   s.View.ApplyEdit();
   if (!open) SetOpen(false);
 }
