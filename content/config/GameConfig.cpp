@@ -1,5 +1,7 @@
 #include "content/config/GameConfig.h"
 
+#include "content/templates/tiles/TileTemplates.h"
+#include "gameplay/tiles/TileManager.h"
 #include "lib/config/ConfigReader.h"
 
 #include <SDL.h>
@@ -101,7 +103,34 @@ void ReadCave(const ConfigReader& r, GameConfig& c) {
     cave.tileResourceQuantity.push_back(data);
   }
 }
+
+void ReadTiles(const ConfigReader& r, GameConfig& c) {
+  Gameplay::TileConfigData& tiles = c.tiles;
+  tiles.tiles = r.List<std::string>("tiles");
+  if (tiles.tiles.empty()) tiles.tiles = {"SandstoneTile"};
+  for (const std::string& name : tiles.tiles)
+    if (!Content::IsTileKindTemplate(name)) r.Fail("tiles", "a list of tile templates such as \"SandstoneTile\"");
+  tiles.unbreakableTile = r.Field<std::string>("unbreakableTile", TileTemplateNames::UnbreakableTile);
+  tiles.unknownTile = r.Field<std::string>("unknownTile", TileTemplateNames::UnknownTile);
+  tiles.startHp = r.Field("startHp", tiles.startHp, Range<float>::Between(0.01f, 100000.0f));
+
+  auto& settings = c.tileSettings;
+  const auto area = Range<int>::Between(0, 199);
+  settings.unknownTileEnabled = r.Field("unknownTileEnabled", settings.unknownTileEnabled);
+  settings.visibleAreaWidth = r.Field("visibleAreaWidth", settings.visibleAreaWidth, area);
+  settings.visibleAreaHeight = r.Field("visibleAreaHeight", settings.visibleAreaHeight, area);
+  settings.drillDistance =
+      r.Child("drill").Field("distance", settings.drillDistance, Range<float>::Between(0.0f, 5.0f));
+}
 } // namespace
+
+void GameConfig::ApplyTo(Gameplay::TileManager& m) const {
+  m.tileConfigData = &tiles;
+  m.tileResourceConfigData = &tileResources;
+  m.unknownTileEnabled = tileSettings.unknownTileEnabled;
+  m.visibleAreaWidth = tileSettings.visibleAreaWidth;
+  m.visibleAreaHeight = tileSettings.visibleAreaHeight;
+}
 
 void GameConfig::ApplyTo(Gameplay::CaveGenerator& g) const {
   g.verticalWalkCount = cave.verticalWalkCount;
@@ -119,6 +148,7 @@ void GameConfig::Load(const std::filesystem::path& directory) {
   auto config = std::make_unique<GameConfig>();
   ReadGameplay(ConfigReader::Open(directory, "gameplay"), config->gameplay);
   ReadCave(ConfigReader::Open(directory, "cave"), *config);
+  ReadTiles(ConfigReader::Open(directory, "tiles"), *config);
   g_config = std::move(config);
 }
 

@@ -3,9 +3,14 @@
 #include "gameplay/cave/MapData.h"
 #include "gameplay/cave/TileResourceConfigData.h"
 #include "gameplay/run/GameplayConfigData.h"
+#include "gameplay/tiles/TileConfigData.h"
 
 #include <filesystem>
 #include <vector>
+
+namespace Gameplay {
+class TileManager;
+}
 
 namespace Content {
 
@@ -27,7 +32,19 @@ struct GameConfig {
     std::vector<Gameplay::TileResourceQuantityData> tileResourceQuantity;
   } cave;
 
+  Gameplay::TileConfigData tiles;
+  // The tile manager's and the drill's editor values.
+  struct TileSettings {
+    bool unknownTileEnabled = true;
+    int32_t visibleAreaWidth = 15;
+    int32_t visibleAreaHeight = 11;
+    // How far from the hero's centre the drill sits at full stick deflection.
+    float drillDistance = 0.6f;
+  } tileSettings;
+
   void ApplyTo(Gameplay::CaveGenerator& generator) const;
+  // Everything but the pick-up configuration, which the scene hands over itself.
+  void ApplyTo(Gameplay::TileManager& tileManager) const;
 
   static void Load(const std::filesystem::path& directory);
   static const GameConfig& Get();

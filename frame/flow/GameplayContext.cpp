@@ -49,6 +49,7 @@ void GameplayContext::OnInjectStart() {
 
   Bind<IGameplayConfig>(gameplayConfigData);
   Bind<TileResourceConfigData>(tileResourceConfigData);
+  if (tileConfigData) Bind<TileConfigData>(tileConfigData);
 }
 
 } // namespace Gameplay

@@ -2,6 +2,7 @@
 #include "frame/InjectContext.h"
 #include "gameplay/cave/TileResourceConfigData.h"
 #include "gameplay/run/GameplayConfigData.h"
+#include "gameplay/tiles/TileConfigData.h"
 
 namespace Gameplay {
 
@@ -14,6 +15,8 @@ public:
   CaveGenerator* caveGenerator = nullptr;
   const GameplayConfigData* gameplayConfigData = nullptr;
   const TileResourceConfigData* tileResourceConfigData = nullptr;
+  // Read by the objectives; bound when the scene sets it.
+  const TileConfigData* tileConfigData = nullptr;
 
 protected:
   void OnInjectStart() override;

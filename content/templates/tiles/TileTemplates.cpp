@@ -81,4 +81,10 @@ void RegisterTileTemplates() {
   RegisterDepositTemplates(burst);
 }
 
+bool IsTileKindTemplate(std::string_view name) {
+  for (const TileLook& look : TileLooks)
+    if (name == look.Name) return true;
+  return false;
+}
+
 } // namespace Content

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace Content {
 
 // Template names that configuration refers to.
@@ -15,5 +17,7 @@ inline constexpr const char* TileBreakVfx = "TileBreakVfx";
 // "CrystalDeposit"), the wall, the fog cover and the break burst. Also names the "Tile" and
 // "Drill" physics layers. Call before the gameplay scene loads.
 void RegisterTileTemplates();
+// Whether RegisterTileTemplates makes a breakable tile kind of that name.
+bool IsTileKindTemplate(std::string_view name);
 
 } // namespace Content
