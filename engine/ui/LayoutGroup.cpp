@@ -34,12 +34,8 @@ void Place(RectTransform& child, glm::vec2 topLeft, glm::vec2 size) {
 
 LayoutSizes LayoutGroup::ChildSizes(const RectTransform& child) const {
   LayoutSizes s = child.Sizes();
-  const glm::vec2 parent = child.GetTransform().Parent() ? child.ParentSize() : glm::vec2(0.0f);
   for (int axis = 0; axis < 2; ++axis) {
-    if (!Controls(axis)) {
-      const float own = child.sizeDelta[axis] + (child.anchorMax[axis] - child.anchorMin[axis]) * parent[axis];
-      s.Min[axis] = s.Preferred[axis] = own;
-    }
+    if (!Controls(axis)) s.Min[axis] = s.Preferred[axis] = child.OwnSize(axis);
     if (ForceExpand(axis)) s.Flexible[axis] = std::max(s.Flexible[axis], 1.0f);
   }
   return s;

@@ -94,6 +94,13 @@ void RectTransform::CalculateLayout() {
   _sizes.Min = glm::min(_sizes.Min, _sizes.Preferred);
 }
 
+float RectTransform::OwnSize(int axis) const {
+  const FitMode mode = !_fitter ? FitMode::Unconstrained : axis == 0 ? _fitter->horizontalFit : _fitter->verticalFit;
+  if (mode == FitMode::MinSize) return _sizes.Min[axis];
+  if (mode == FitMode::PreferredSize) return _sizes.Preferred[axis];
+  return sizeDelta[axis] + (anchorMax[axis] - anchorMin[axis]) * _parentSize[axis];
+}
+
 void RectTransform::ApplyFitter() {
   if (!_fitter) return;
   const FitMode modes[2] = {_fitter->horizontalFit, _fitter->verticalFit};

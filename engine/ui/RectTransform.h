@@ -47,6 +47,8 @@ public:
   glm::vec2 PixelScale() const { return _mapScale; }
   glm::vec2 ToScreen(glm::vec2 canvasPoint) const { return _mapOrigin + _mapScale * canvasPoint; }
   const LayoutSizes& Sizes() const { return _sizes; }
+  // The size this rectangle gives itself on an axis: its fitter's choice, else its fields.
+  float OwnSize(int axis) const;
 
   // Layout passes (the UI system runs them).
   void RefreshParts();
