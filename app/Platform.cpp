@@ -36,11 +36,13 @@ Platform::Platform(const Options& options) : _headless(options.Headless) {
     Engine::RenderSystem::Initialize(settings);
   }
   SyncScreenSize();
+  if (!_headless) Engine::DebugPanel::Initialize();
   Engine::AudioSystem::Initialize(_headless);
   Engine::AudioClips::Initialize();
 }
 
 Platform::~Platform() {
+  Engine::DebugPanel::Shutdown();
   Engine::AudioSystem::Shutdown();
   Engine::RenderSystem::Shutdown();
 }
