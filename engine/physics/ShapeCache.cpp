@@ -49,6 +49,7 @@ size_t ShapeCache::Hash::operator()(const ShapeKey& k) const noexcept {
 btCollisionShape* ShapeCache::Acquire(const ShapeKey& key) {
   Entry& e = _shapes[key];
   if (!e.Shape) e.Shape = MakeShape(key);
+  else if (e.Refs == 0) --_unused;
   ++e.Refs;
   return e.Shape.get();
 }
@@ -56,7 +57,10 @@ btCollisionShape* ShapeCache::Acquire(const ShapeKey& key) {
 void ShapeCache::Release(const ShapeKey& key) {
   auto it = _shapes.find(key);
   if (it == _shapes.end()) return;
-  if (--it->second.Refs <= 0) _shapes.erase(it);
+  if (--it->second.Refs > 0) return;
+  it->second.Refs = 0;
+  if (_unused < MaxUnused) ++_unused;
+  else _shapes.erase(it);
 }
 
 } // namespace Engine

@@ -21,6 +21,8 @@ struct ShapeKey {
 };
 
 // Shared Bullet shapes, one per distinct size: a tile grid of equal boxes holds one shape.
+// A few shapes nobody uses any more are kept, so pooled objects that come back with the same
+// sizes find theirs without allocating.
 class ShapeCache {
 public:
   ShapeCache();
@@ -30,7 +32,9 @@ public:
 
   btCollisionShape* Acquire(const ShapeKey& key);
   void Release(const ShapeKey& key);
-  size_t Count() const { return _shapes.size(); }
+  // Shapes in use.
+  size_t Count() const { return _shapes.size() - static_cast<size_t>(_unused); }
+  static constexpr int MaxUnused = 64;
 
 private:
   struct Hash {
@@ -41,6 +45,7 @@ private:
     int Refs = 0;
   };
   std::unordered_map<ShapeKey, Entry, Hash> _shapes;
+  int _unused = 0;
 };
 
 } // namespace Engine
