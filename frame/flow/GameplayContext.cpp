@@ -40,6 +40,7 @@ void GameplayContext::OnInjectStart() {
   Bind<CampStat>(camp);
 
   InstantiateAndBind<Kiv::Currency::CurrencyModel>(InjectConstant::ResourceCurrency);
+  if (heroData) Bind<IHeroData>(heroData);
 
   InstantiateAndBind<Map>();
   InstantiateAndBind<TileResourceMap>();
@@ -48,7 +49,9 @@ void GameplayContext::OnInjectStart() {
   InjectAndBind<IMapGenerator>(caveGenerator);
 
   Bind<IGameplayConfig>(gameplayConfigData);
+  if (heroData) Bind<IBaseStat>(heroData, InjectConstant::Hero);
   Bind<TileResourceConfigData>(tileResourceConfigData);
+  if (pickUpConfigData) Bind<PickUpConfigData>(pickUpConfigData);
   if (tileConfigData) Bind<TileConfigData>(tileConfigData);
 }
 

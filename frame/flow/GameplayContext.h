@@ -1,6 +1,8 @@
 #pragma once
 #include "frame/InjectContext.h"
 #include "gameplay/cave/TileResourceConfigData.h"
+#include "gameplay/hero/HeroData.h"
+#include "gameplay/pickups/PickUpConfigData.h"
 #include "gameplay/run/GameplayConfigData.h"
 #include "gameplay/tiles/TileConfigData.h"
 
@@ -17,6 +19,9 @@ public:
   const TileResourceConfigData* tileResourceConfigData = nullptr;
   // Read by the objectives; bound when the scene sets it.
   const TileConfigData* tileConfigData = nullptr;
+  // The hero's tuning and what pick-ups pay; bound when the scene sets them.
+  const HeroData* heroData = nullptr;
+  const PickUpConfigData* pickUpConfigData = nullptr;
 
 protected:
   void OnInjectStart() override;
