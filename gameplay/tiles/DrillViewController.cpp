@@ -1,0 +1,22 @@
+#include "gameplay/tiles/DrillViewController.h"
+
+#include "engine/core/GameObject.h"
+#include "gameplay/tiles/DrillController.h"
+
+namespace Gameplay {
+
+void DrillViewController::Start() {
+  if (!drillController) return;
+  _drill = drillController;
+  _drilledToken = drillController->OnDrilled.Subscribe([this] { OnDrilled(); });
+}
+
+void DrillViewController::OnDestroy() {
+  if (DrillController* drill = _drill.Get()) drill->OnDrilled.Unsubscribe(_drilledToken);
+}
+
+void DrillViewController::OnDrilled() {
+  if (animator) animator->SetTrigger(TriggerDrill);
+}
+
+} // namespace Gameplay
