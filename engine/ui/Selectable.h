@@ -31,6 +31,8 @@ public:
   void OnUiPointerCancel() override;
 
   void OnEnable() override { ApplyTint(); }
+  // Editor fields may change at any time; the tint follows them every frame.
+  void Update() override { ApplyTint(); }
   void OnDisable() override;
 
 protected:
