@@ -103,7 +103,13 @@ void Shader::ReadUniforms() {
     }
     _uniforms.push_back(u);
   }
-  CameraStamp = 0;
+  _cameraStamp = 0;
+}
+
+bool Shader::TakeCamera(uint64_t cameraStamp) {
+  if (_cameraStamp == cameraStamp) return false;
+  _cameraStamp = cameraStamp;
+  return true;
 }
 
 bool Shader::Use() {
@@ -117,7 +123,7 @@ void Shader::ReleaseGpu() {
   _program = 0;
   _failed = false;
   _uniforms.clear();
-  CameraStamp = 0;
+  _cameraStamp = 0;
 }
 
 } // namespace Engine

@@ -98,8 +98,9 @@ public:
   bool Use();
   const std::vector<Uniform>& Uniforms() const { return _uniforms; }
   int Location(EngineUniform u) const { return _engineLocations[size_t(u)]; }
-  // Renderer bookkeeping: which camera's uniforms the program holds.
-  uint64_t CameraStamp = 0;
+  // Renderer bookkeeping: true when the program does not hold this camera's uniforms yet;
+  // from then on it does.
+  bool TakeCamera(uint64_t cameraStamp);
   void ReleaseGpu() override;
 
 private:
@@ -112,6 +113,7 @@ private:
   std::vector<Uniform> _uniforms;
   std::array<int, size_t(EngineUniform::Count)> _engineLocations{};
   uint32_t _program = 0;
+  uint64_t _cameraStamp = 0;
   bool _failed = false;
 };
 

@@ -34,8 +34,7 @@ Texture& TextureFor(const Shader::Uniform& u, const Material& m) {
 } // namespace
 
 void ApplyCamera(Shader& shader, const CameraView& view) {
-  if (shader.CameraStamp == view.Stamp) return;
-  shader.CameraStamp = view.Stamp;
+  if (!shader.TakeCamera(view.Stamp)) return;
   SetMatrix(shader, EngineUniform::View, view.View);
   SetMatrix(shader, EngineUniform::Projection, view.Projection);
   SetMatrix(shader, EngineUniform::ViewProjection, view.ViewProjection);
