@@ -3,7 +3,7 @@
 
 namespace Engine {
 
-// Linear RGBA, each channel 0..1 (components may exceed 1 for emission).
+// RGBA as written to the screen (no gamma conversion), each channel 0..1; emission may exceed 1.
 using Color = glm::vec4;
 
 namespace Colors {
