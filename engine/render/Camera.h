@@ -25,9 +25,9 @@ public:
   float orthographicSize = 5.0f; // half the view height in world units
   CameraClearFlags clearFlags = CameraClearFlags::SolidColor;
   Color backgroundColor{0.19f, 0.30f, 0.47f, 1.0f};
-  float depth = 0.0f;              // cameras draw in increasing depth
-  Rect viewportRect{0, 0, 1, 1};   // normalised
-  uint32_t cullingMask = ~0u;      // bit per object layer
+  float depth = 0.0f;            // cameras draw in increasing depth
+  Rect viewportRect{0, 0, 1, 1}; // normalised
+  uint32_t cullingMask = ~0u;    // bit per object layer
 
   ~Camera() override;
 

@@ -33,7 +33,9 @@ std::vector<char32_t> Coverage() {
 
 std::vector<unsigned char> ReadFile(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
-  if (!in) throw std::runtime_error("Cannot read font file " + file.string() + " (fonts-dejavu-core provides the default fonts)");
+  if (!in)
+    throw std::runtime_error("Cannot read font file " + file.string() +
+                             " (fonts-dejavu-core provides the default fonts)");
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
@@ -44,11 +46,12 @@ struct Font::Impl {
   std::vector<unsigned char> Data;
   stbtt_fontinfo Info{};
   float Scale = 1.0f;
-  std::vector<int> GlyphIndices;      // parallel to _glyphs
+  std::vector<int> GlyphIndices;     // parallel to _glyphs
   std::vector<glm::ivec2> Positions; // atlas places, parallel to _glyphs
 };
 
-Font::Font(std::string name, const std::filesystem::path& file) : _name(std::move(name)), _impl(std::make_unique<Impl>()) {
+Font::Font(std::string name, const std::filesystem::path& file)
+    : _name(std::move(name)), _impl(std::make_unique<Impl>()) {
   _impl->Data = ReadFile(file);
   const unsigned char* data = _impl->Data.data();
   const int offset = stbtt_GetFontOffsetForIndex(data, 0);
@@ -74,7 +77,8 @@ const std::shared_ptr<Font>& Font::Regular() {
 }
 
 const std::shared_ptr<Font>& Font::Bold() {
-  static const std::shared_ptr<Font> font = std::make_shared<Font>("DejaVuSans-Bold", FontFolder / "DejaVuSans-Bold.ttf");
+  static const std::shared_ptr<Font> font =
+      std::make_shared<Font>("DejaVuSans-Bold", FontFolder / "DejaVuSans-Bold.ttf");
   return font;
 }
 
@@ -132,7 +136,8 @@ float Font::Kerning(char32_t left, char32_t right, float pixelSize) const {
     return _asciiKerning[size_t(int(left - AsciiFirst) * AsciiCount + int(right - AsciiFirst))] * pixelSize;
   const int a = GlyphIndex(left), b = GlyphIndex(right);
   if (a < 0 || b < 0) return 0.0f;
-  return float(stbtt_GetGlyphKernAdvance(&_impl->Info, _impl->GlyphIndices[size_t(a)], _impl->GlyphIndices[size_t(b)])) *
+  return float(
+             stbtt_GetGlyphKernAdvance(&_impl->Info, _impl->GlyphIndices[size_t(a)], _impl->GlyphIndices[size_t(b)])) *
          _impl->Scale / _baseSize * pixelSize;
 }
 

@@ -13,8 +13,10 @@ GpuResource::GpuResource() : _next(g_head) {
 }
 
 GpuResource::~GpuResource() {
-  if (_prev) _prev->_next = _next;
-  else g_head = _next;
+  if (_prev)
+    _prev->_next = _next;
+  else
+    g_head = _next;
   if (_next) _next->_prev = _prev;
 }
 

@@ -21,8 +21,8 @@ public:
   float endWidth = 0.1f;
   Color startColor = Colors::White;
   Color endColor = Colors::White;
-  bool useWorldSpace = true; // otherwise points are local to the transform
-  bool loop = false;         // join the last point back to the first
+  bool useWorldSpace = true;          // otherwise points are local to the transform
+  bool loop = false;                  // join the last point back to the first
   std::shared_ptr<Material> material; // none: the default line material
 
   ~LineRenderer() override;

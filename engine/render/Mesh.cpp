@@ -10,7 +10,8 @@ namespace {
 uint32_t g_nextMeshId = 1;
 }
 
-Mesh::Mesh(std::string name, std::vector<Vertex> vertices, std::vector<uint32_t> indices, std::vector<SubMesh> subMeshes)
+Mesh::Mesh(std::string name, std::vector<Vertex> vertices, std::vector<uint32_t> indices,
+           std::vector<SubMesh> subMeshes)
     : _name(std::move(name)), _id(g_nextMeshId++) {
   SetData(std::move(vertices), std::move(indices), std::move(subMeshes));
 }
@@ -62,7 +63,8 @@ void Mesh::Bind() {
   glBindBuffer(GL_ARRAY_BUFFER, _vbo);
   glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(_vertices.size() * sizeof(Vertex)), _vertices.data(), GL_STATIC_DRAW);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _ebo);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(_indices.size() * sizeof(uint32_t)), _indices.data(), GL_STATIC_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(_indices.size() * sizeof(uint32_t)), _indices.data(),
+               GL_STATIC_DRAW);
   Gl::VertexFloats(Gl::Attr::Position, 3, sizeof(Vertex), offsetof(Vertex, Position));
   Gl::VertexFloats(Gl::Attr::Normal, 3, sizeof(Vertex), offsetof(Vertex, Normal));
   Gl::VertexFloats(Gl::Attr::UV, 2, sizeof(Vertex), offsetof(Vertex, UV));

@@ -49,7 +49,8 @@ void MeshRenderer::SetSharedMaterials(std::vector<std::shared_ptr<Material>> mat
 
 Material& MeshRenderer::GetMaterial(size_t index) {
   if (index >= _materials.size() || !_materials[index])
-    throw std::out_of_range("MeshRenderer on '" + GetGameObject().Name() + "' has no material " + std::to_string(index));
+    throw std::out_of_range("MeshRenderer on '" + GetGameObject().Name() + "' has no material " +
+                            std::to_string(index));
   if (!_ownsMaterial[index]) {
     _materials[index] = _materials[index]->Clone();
     _ownsMaterial[index] = true;

@@ -109,7 +109,8 @@ std::shared_ptr<Mesh> Meshes::MakeCone(int segments) {
     glm::vec3 p1(0.5f * std::cos(a1), -0.5f, 0.5f * std::sin(a1));
     uint32_t i0 = b.AddVertex(p0, {nr * std::cos(a0), ny, nr * std::sin(a0)}, {float(s) / float(segments), 1});
     uint32_t i1 = b.AddVertex(p1, {nr * std::cos(a1), ny, nr * std::sin(a1)}, {float(s + 1) / float(segments), 1});
-    uint32_t ia = b.AddVertex(apex, {nr * std::cos(am), ny, nr * std::sin(am)}, {(float(s) + 0.5f) / float(segments), 0});
+    uint32_t ia =
+        b.AddVertex(apex, {nr * std::cos(am), ny, nr * std::sin(am)}, {(float(s) + 0.5f) / float(segments), 0});
     b.AddTriangle(i0, i1, ia);
     uint32_t c = b.AddVertex({0, -0.5f, 0}, {0, -1, 0}, {0.5f, 0.5f});
     uint32_t j0 = b.AddVertex(p0, {0, -1, 0}, {0.5f + p0.x, 0.5f + p0.z});

@@ -36,9 +36,7 @@ ParticleSystem::~ParticleSystem() { List().Remove(_slot); }
 
 const std::vector<ParticleSystem*>& ParticleSystem::All() { return List().Items(); }
 
-const Material& ParticleSystem::DrawMaterial() const {
-  return material ? *material : *Material::DefaultParticle();
-}
+const Material& ParticleSystem::DrawMaterial() const { return material ? *material : *Material::DefaultParticle(); }
 
 void ParticleSystem::OnEnable() {
   List().Add(this, _slot);
@@ -82,13 +80,18 @@ void ParticleSystem::Spawn(Particle& p) const {
   glm::vec3 dir(0, 0, 1);
   glm::vec3 offset(0.0f);
   switch (shape) {
-  case ParticleShape::Point: break;
-  case ParticleShape::Sphere: dir = VisualRandom::OnUnitSphere(); break;
+  case ParticleShape::Point:
+    break;
+  case ParticleShape::Sphere:
+    dir = VisualRandom::OnUnitSphere();
+    break;
   case ParticleShape::Hemisphere:
     dir = VisualRandom::OnUnitSphere();
     dir.z = std::abs(dir.z);
     break;
-  case ParticleShape::Cone: dir = InCone(shapeAngle); break;
+  case ParticleShape::Cone:
+    dir = InCone(shapeAngle);
+    break;
   }
   if (shapeRadius > 0.0f) {
     offset = shape == ParticleShape::Cone ? glm::vec3(VisualRandom::InsideUnitCircle(), 0.0f)

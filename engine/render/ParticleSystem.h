@@ -47,23 +47,23 @@ public:
   ValueRange startLifetime{1.0f, 1.0f};
   ValueRange startSpeed{2.0f, 2.0f};
   ValueRange startSize{0.2f, 0.2f};
-  ValueRange startSpin{0.0f, 0.0f};     // degrees per second
+  ValueRange startSpin{0.0f, 0.0f}; // degrees per second
   Color startColor = Colors::White;
-  bool randomBetweenColors = false;     // each particle picks between startColor and startColorMax
+  bool randomBetweenColors = false; // each particle picks between startColor and startColorMax
   Color startColorMax = Colors::White;
-  float gravityModifier = 0.0f;         // times (0, -9.81, 0)
-  float drag = 0.0f;                    // velocity x 1 / (1 + drag dt) per step
+  float gravityModifier = 0.0f; // times (0, -9.81, 0)
+  float drag = 0.0f;            // velocity x 1 / (1 + drag dt) per step
   int maxParticles = 1000;
-  bool worldSpace = true;               // particles stay where they were emitted
+  bool worldSpace = true; // particles stay where they were emitted
   bool useUnscaledTime = false;
-  float rateOverTime = 10.0f;           // particles per second while playing
+  float rateOverTime = 10.0f; // particles per second while playing
   std::vector<ParticleBurst> bursts;
   ParticleShape shape = ParticleShape::Cone;
-  float shapeAngle = 25.0f;             // cone half angle, degrees
-  float shapeRadius = 0.0f;             // start positions spread within this radius
-  float endSizeMultiplier = 1.0f;       // size at the end of life, relative to the start
-  float endAlpha = 1.0f;                // alpha multiplier at the end of life
-  std::shared_ptr<Material> material;   // none: the default particle material
+  float shapeAngle = 25.0f;           // cone half angle, degrees
+  float shapeRadius = 0.0f;           // start positions spread within this radius
+  float endSizeMultiplier = 1.0f;     // size at the end of life, relative to the start
+  float endAlpha = 1.0f;              // alpha multiplier at the end of life
+  std::shared_ptr<Material> material; // none: the default particle material
 
   ~ParticleSystem() override;
 

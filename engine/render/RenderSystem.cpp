@@ -124,8 +124,11 @@ void RenderSystem::HandleEvent(const SDL_Event& event) {
   switch (event.window.event) {
   case SDL_WINDOWEVENT_SIZE_CHANGED:
   case SDL_WINDOWEVENT_RESIZED:
-  case SDL_WINDOWEVENT_DISPLAY_CHANGED: RefreshSizes(); break;
-  default: break;
+  case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+    RefreshSizes();
+    break;
+  default:
+    break;
   }
 }
 

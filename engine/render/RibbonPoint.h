@@ -10,7 +10,7 @@ struct RibbonPoint {
   glm::vec3 Position{0.0f}; // world
   float Width = 0.1f;
   Color Tint{1.0f};
-  float U = 0.0f;           // 0 at the start of the strip, 1 at its end
+  float U = 0.0f; // 0 at the start of the strip, 1 at its end
 };
 
 } // namespace Engine

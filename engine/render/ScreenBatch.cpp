@@ -38,7 +38,7 @@ void ScreenBatch::PushRect(const Rect& rect, const Rect& uv, const Color& fill, 
   const glm::u8vec4 outlineBytes = ToBytes(style ? style->Outline : fill);
   const glm::vec4 params(radius, outline, float(int(mode)), 0.0f);
   const auto corner = [&](float sx, float sy, float u, float v) {
-    return Vertex{rect.Center() + glm::vec2(sx, sy) * half, {u, v}, fillBytes, outlineBytes,
+    return Vertex{rect.Center() + glm::vec2(sx, sy) * half,  {u, v}, fillBytes, outlineBytes,
                   glm::vec4(glm::vec2(sx, sy) * half, half), params};
   };
   const float u0 = uv.X, u1 = uv.X + uv.Width, vTop = uv.Y, vBottom = uv.Y + uv.Height;
@@ -78,8 +78,8 @@ void ScreenBatch::DrawQuad(Texture& texture, const std::array<QuadCorner, 4>& co
   BeginQuad(&texture, Mode::Texture);
   std::array<Vertex, 4> quad;
   for (size_t i = 0; i < 4; ++i)
-    quad[i] = {corners[i].Position, corners[i].UV, ToBytes(corners[i].Tint), ToBytes(corners[i].Tint), glm::vec4(0.0f),
-               glm::vec4(0.0f, 0.0f, float(int(Mode::Texture)), 0.0f)};
+    quad[i] = {corners[i].Position,      corners[i].UV,   ToBytes(corners[i].Tint),
+               ToBytes(corners[i].Tint), glm::vec4(0.0f), glm::vec4(0.0f, 0.0f, float(int(Mode::Texture)), 0.0f)};
   PushQuad(quad);
 }
 
@@ -116,7 +116,9 @@ void ScreenBatch::DrawText(const Font& font, std::string_view utf8, const glm::v
   }
 }
 
-void ScreenBatch::PushClipRect(const Rect& rect) { _clips.push_back(Clipping() ? rect.Intersect(CurrentClip()) : rect); }
+void ScreenBatch::PushClipRect(const Rect& rect) {
+  _clips.push_back(Clipping() ? rect.Intersect(CurrentClip()) : rect);
+}
 
 void ScreenBatch::PopClipRect() {
   if (!_clips.empty()) _clips.pop_back();

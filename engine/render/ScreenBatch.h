@@ -36,12 +36,14 @@ public:
   void DrawRect(const Rect& rect, const Color& color);
   void DrawRoundedRect(const Rect& rect, const RectStyle& style);
   // uv: the part of the texture, in image coordinates.
-  void DrawTexture(Texture& texture, const Rect& rect, const Rect& uv = {0, 0, 1, 1}, const Color& tint = Colors::White);
+  void DrawTexture(Texture& texture, const Rect& rect, const Rect& uv = {0, 0, 1, 1},
+                   const Color& tint = Colors::White);
   void DrawSprite(const Sprite& sprite, const Rect& rect, const Color& tint = Colors::White);
   // Any quad (rotated, skewed, per-corner tints): bottom-left, bottom-right, top-right, top-left.
   void DrawQuad(Texture& texture, const std::array<QuadCorner, 4>& corners);
   // Text whose measured box (Font::Measure) has its bottom-left corner at position.
-  void DrawText(const Font& font, std::string_view utf8, const glm::vec2& position, float pixelSize, const Color& color);
+  void DrawText(const Font& font, std::string_view utf8, const glm::vec2& position, float pixelSize,
+                const Color& color);
   // One line from a pen on the baseline; returns the advance, so runs can be chained.
   float DrawTextRun(const Font& font, std::string_view utf8, const glm::vec2& baseline, float pixelSize,
                     const Color& color);

@@ -59,7 +59,8 @@ void Shader::Validate() const {
   for (size_t i = 0; i < _source.Instanced.size(); ++i) {
     const std::string& p = _source.Instanced[i].Name;
     if (p.empty() || IsEngineUniform(p))
-      throw std::invalid_argument("Shader '" + n + "': instanced property '" + p + "' needs a name not starting with u_");
+      throw std::invalid_argument("Shader '" + n + "': instanced property '" + p +
+                                  "' needs a name not starting with u_");
     for (size_t j = 0; j < i; ++j)
       if (_source.Instanced[j].Name == p)
         throw std::invalid_argument("Shader '" + n + "' declares instanced property '" + p + "' twice");

@@ -87,7 +87,8 @@ uniform sampler2D _MainTex;
 void main() { o_Color = texture(_MainTex, v_UV) * v_Color; }
 )";
 
-constexpr const char* ErrorVertex = R"(void main() { gl_Position = u_ViewProjection * vec4(ObjectToWorld(a_Position), 1.0); }
+constexpr const char* ErrorVertex =
+    R"(void main() { gl_Position = u_ViewProjection * vec4(ObjectToWorld(a_Position), 1.0); }
 )";
 
 constexpr const char* ErrorFragment = R"(void main() { o_Color = vec4(1.0, 0.0, 1.0, 1.0); }
@@ -98,11 +99,11 @@ const InstancedProperty MainTexPlacement{"_MainTex_ST", PropertyType::Vector, gl
 } // namespace
 
 const std::shared_ptr<Shader>& Shader::Lit() {
-  static const std::shared_ptr<Shader> shader = Create(
-      {"Driller/Lit",
-       LitVertex,
-       LitFragment,
-       {ColorProperty, {"_EmissionColor", PropertyType::Vector, glm::vec4(0, 0, 0, 1)}, MainTexPlacement}});
+  static const std::shared_ptr<Shader> shader =
+      Create({"Driller/Lit",
+              LitVertex,
+              LitFragment,
+              {ColorProperty, {"_EmissionColor", PropertyType::Vector, glm::vec4(0, 0, 0, 1)}, MainTexPlacement}});
   return shader;
 }
 

@@ -17,8 +17,8 @@ void Check(const std::string& atlas, int width, int height, const std::vector<Sp
     const SpriteRect& s = sprites[i];
     if (s.Name.empty()) throw std::invalid_argument("Sprite atlas '" + atlas + "' has a sprite without a name");
     if (s.X < 0 || s.Y < 0 || s.Width <= 0 || s.Height <= 0 || s.X + s.Width > width || s.Y + s.Height > height)
-      throw std::invalid_argument("Sprite '" + s.Name + "' lies outside atlas '" + atlas + "' (" + std::to_string(width) +
-                                  "x" + std::to_string(height) + ")");
+      throw std::invalid_argument("Sprite '" + s.Name + "' lies outside atlas '" + atlas + "' (" +
+                                  std::to_string(width) + "x" + std::to_string(height) + ")");
     for (size_t j = 0; j < i; ++j)
       if (sprites[j].Name == s.Name)
         throw std::invalid_argument("Sprite atlas '" + atlas + "' names sprite '" + s.Name + "' twice");

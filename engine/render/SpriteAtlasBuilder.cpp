@@ -25,7 +25,8 @@ std::shared_ptr<SpriteAtlas> SpriteAtlasBuilder::Build(std::string atlasName) co
   std::vector<glm::ivec2> positions;
   int used = 0;
   if (!Detail::PackRects(width, 16384, sizes, positions, used))
-    throw std::runtime_error("Sprites of atlas '" + atlasName + "' do not fit a " + std::to_string(width) + "-wide texture");
+    throw std::runtime_error("Sprites of atlas '" + atlasName + "' do not fit a " + std::to_string(width) +
+                             "-wide texture");
   const int height = Detail::NextPowerOfTwo(std::max(used, 1));
   std::vector<uint8_t> pixels(size_t(width) * size_t(height) * 4, 0);
   std::vector<SpriteRect> rects;

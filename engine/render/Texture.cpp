@@ -25,8 +25,8 @@ const std::shared_ptr<Texture>& Texture::White() {
 void Texture::SetPixels(std::vector<uint8_t> pixels) {
   size_t expected = size_t(_width) * size_t(_height) * BytesPerPixel(_format);
   if (pixels.size() != expected)
-    throw std::invalid_argument("Texture '" + _name + "' expects " + std::to_string(expected) + " bytes of pixels, got " +
-                                std::to_string(pixels.size()));
+    throw std::invalid_argument("Texture '" + _name + "' expects " + std::to_string(expected) +
+                                " bytes of pixels, got " + std::to_string(pixels.size()));
   _pixels = std::move(pixels);
   _dirty = true;
 }
@@ -36,8 +36,8 @@ void Texture::Upload() {
   glBindTexture(GL_TEXTURE_2D, _handle);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   const bool rgba = _format == TextureFormat::RGBA8;
-  glTexImage2D(GL_TEXTURE_2D, 0, rgba ? GL_RGBA8 : GL_R8, _width, _height, 0, rgba ? GL_RGBA : GL_RED,
-               GL_UNSIGNED_BYTE, _pixels.data());
+  glTexImage2D(GL_TEXTURE_2D, 0, rgba ? GL_RGBA8 : GL_R8, _width, _height, 0, rgba ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE,
+               _pixels.data());
   const GLint filter = _filter == TextureFilter::Linear ? GL_LINEAR : GL_NEAREST;
   const GLint wrap = _wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
@@ -49,8 +49,10 @@ void Texture::Upload() {
 
 void Texture::Bind(int unit) {
   glActiveTexture(GLenum(GL_TEXTURE0 + unit));
-  if (_dirty) Upload();
-  else glBindTexture(GL_TEXTURE_2D, _handle);
+  if (_dirty)
+    Upload();
+  else
+    glBindTexture(GL_TEXTURE_2D, _handle);
 }
 
 void Texture::ReleaseGpu() {

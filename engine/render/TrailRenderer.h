@@ -24,7 +24,7 @@ public:
   Color startColor = Colors::White;
   Color endColor{1.0f, 1.0f, 1.0f, 0.0f};
   bool emitting = true;
-  int maxPoints = 256; // the oldest point goes when a new one would exceed this
+  int maxPoints = 256;                // the oldest point goes when a new one would exceed this
   std::shared_ptr<Material> material; // none: the default line material
 
   ~TrailRenderer() override;

@@ -1,5 +1,4 @@
 #include "RenderFixture.h"
-
 #include "engine/core/FrameLoop.h"
 #include "engine/render/Font.h"
 #include "engine/render/LineRenderer.h"

@@ -27,7 +27,8 @@ void ExpectClosed(const Mesh& mesh) {
   for (size_t t = 0; t < idx.size(); t += 3) {
     const glm::vec3 a = v[idx[t]].Position, b = v[idx[t + 1]].Position, c = v[idx[t + 2]].Position;
     volume += glm::dot(a, glm::cross(b, c)) / 6.0f;
-    for (int e = 0; e < 3; ++e) ++edges[{key(v[idx[t + size_t(e)]].Position), key(v[idx[t + size_t(e + 1) % 3]].Position)}];
+    for (int e = 0; e < 3; ++e)
+      ++edges[{key(v[idx[t + size_t(e)]].Position), key(v[idx[t + size_t(e + 1) % 3]].Position)}];
   }
   for (const auto& [edge, count] : edges) {
     EXPECT_EQ(count, 1) << mesh.Name() << ": an edge is used twice the same way";

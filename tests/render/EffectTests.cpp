@@ -1,5 +1,4 @@
 #include "RenderFixture.h"
-
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Time.h"
 #include "engine/render/LineRenderer.h"

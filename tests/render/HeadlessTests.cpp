@@ -1,5 +1,4 @@
 #include "RenderFixture.h"
-
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Log.h"
 #include "engine/render/Font.h"

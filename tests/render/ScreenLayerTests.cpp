@@ -1,5 +1,4 @@
 #include "RenderFixture.h"
-
 #include "engine/render/Font.h"
 #include "engine/render/ScreenBatch.h"
 #include "engine/render/SpriteAtlasBuilder.h"
@@ -42,10 +41,10 @@ TEST_F(ScreenLayer, RoundedRectHasSoftCornersAndAnInnerOutline) {
   RectStyle style{Colors::Red, 20.0f, 4.0f, Colors::Green};
   Screen().DrawRoundedRect({100, 60, 120, 80}, style);
   FrameImage img = Render();
-  EXPECT_TRUE(Near(img.At(160, 100), {255, 0, 0, 255}));  // centre: fill
-  EXPECT_TRUE(Near(img.At(160, 61), {0, 255, 0, 255}));   // bottom edge: outline
-  EXPECT_TRUE(Near(img.At(101, 61), {0, 0, 0, 255}));     // inside the box, outside the corner arc
-  EXPECT_TRUE(Near(img.At(99, 100), {0, 0, 0, 255}));     // outside
+  EXPECT_TRUE(Near(img.At(160, 100), {255, 0, 0, 255})); // centre: fill
+  EXPECT_TRUE(Near(img.At(160, 61), {0, 255, 0, 255}));  // bottom edge: outline
+  EXPECT_TRUE(Near(img.At(101, 61), {0, 0, 0, 255}));    // inside the box, outside the corner arc
+  EXPECT_TRUE(Near(img.At(99, 100), {0, 0, 0, 255}));    // outside
 }
 
 TEST_F(ScreenLayer, ClipRectsCutDrawingAndDrawOrderIsSubmissionOrder) {

@@ -1,5 +1,4 @@
 #include "RenderFixture.h"
-
 #include "engine/core/Log.h"
 
 using namespace Engine;
@@ -33,8 +32,8 @@ TEST_F(WorldDraw, BuiltInMeshesFaceOutward) {
   Lighting::SetRimStrength(0.0f);
   MakeCamera(4.0f);
   MeshRenderer* r = MakeRenderer(Meshes::Cube(), Material::Default());
-  for (const auto& mesh : {Meshes::Cube(), Meshes::BevelledBlock(), Meshes::Sphere(), Meshes::Capsule(), Meshes::Cone(),
-                           Meshes::Quad()}) {
+  for (const auto& mesh :
+       {Meshes::Cube(), Meshes::BevelledBlock(), Meshes::Sphere(), Meshes::Capsule(), Meshes::Cone(), Meshes::Quad()}) {
     r->SetMesh(mesh);
     FrameImage img = Render();
     EXPECT_GT(Brightness(img.At(Width / 2, Height / 2)), 500) << mesh->Name();

@@ -12,9 +12,7 @@
 
 namespace Engine::Detail {
 namespace {
-auto SortKey(const auto& i) {
-  return std::tie(i.Queue, i.ShaderId, i.BatchKey, i.MeshId, i.SubMeshIndex, i.Owner);
-}
+auto SortKey(const auto& i) { return std::tie(i.Queue, i.ShaderId, i.BatchKey, i.MeshId, i.SubMeshIndex, i.Owner); }
 
 // A per-renderer value for a property the shader does not instance needs its own uniforms.
 bool OverridesUniforms(const PropertyBlock& block, const Shader& shader) {

@@ -18,9 +18,9 @@ namespace Engine::Detail {
 struct MeshBatch {
   Mesh* MeshData = nullptr;
   uint32_t SubMeshIndex = 0;
-  Material* Mat = nullptr;                          // any member's material: all share uniforms
-  const PropertyBlock* UniformOverrides = nullptr;  // a lone renderer overriding uniforms
-  size_t FirstFloat = 0;                            // into InstanceData()
+  Material* Mat = nullptr;                         // any member's material: all share uniforms
+  const PropertyBlock* UniformOverrides = nullptr; // a lone renderer overriding uniforms
+  size_t FirstFloat = 0;                           // into InstanceData()
   uint32_t Count = 0;
   bool Transparent = false;
 };

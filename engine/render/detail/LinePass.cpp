@@ -27,7 +27,8 @@ void LinePass::Gather(const CameraView& view) {
   for (TrailRenderer* t : TrailRenderer::All())
     if (Visible(*t, view) && Drawable(t->DrawMaterial())) _sources.push_back({&t->DrawMaterial(), t, true});
   std::sort(_sources.begin(), _sources.end(), [](const Source& a, const Source& b) {
-    return std::pair(a.Mat->GetShader().Id(), a.Mat->BatchKey()) < std::pair(b.Mat->GetShader().Id(), b.Mat->BatchKey());
+    return std::pair(a.Mat->GetShader().Id(), a.Mat->BatchKey()) <
+           std::pair(b.Mat->GetShader().Id(), b.Mat->BatchKey());
   });
 }
 
@@ -36,13 +37,14 @@ void LinePass::Build(const CameraView& view) {
   _ranges.clear();
   for (const Source& s : _sources) {
     _points.clear();
-    if (s.IsTrail) static_cast<const TrailRenderer*>(s.Owner)->AppendPoints(_points);
-    else static_cast<const LineRenderer*>(s.Owner)->AppendPoints(_points);
+    if (s.IsTrail)
+      static_cast<const TrailRenderer*>(s.Owner)->AppendPoints(_points);
+    else
+      static_cast<const LineRenderer*>(s.Owner)->AppendPoints(_points);
     const size_t before = _vertices.size();
     AppendRibbon(_points, view, _vertices);
     if (_vertices.size() == before) continue;
-    if (_ranges.empty() || _ranges.back().Mat->BatchKey() != s.Mat->BatchKey())
-      _ranges.push_back({s.Mat, before, 0});
+    if (_ranges.empty() || _ranges.back().Mat->BatchKey() != s.Mat->BatchKey()) _ranges.push_back({s.Mat, before, 0});
     _ranges.back().Count += _vertices.size() - before;
   }
 }

@@ -24,7 +24,8 @@ void MeshBuilder::AddPolygon(std::initializer_list<glm::vec3> corners, const glm
   for (uint32_t i = 1; i + 1 < corners.size(); ++i) AddTriangle(first, first + i, first + i + 1);
 }
 
-void MeshBuilder::AddFace(const glm::vec3& center, const glm::vec3& normal, const glm::vec3& u, float halfU, float halfV) {
+void MeshBuilder::AddFace(const glm::vec3& center, const glm::vec3& normal, const glm::vec3& u, float halfU,
+                          float halfV) {
   // Seen from outside in a left-handed world, u points right and v up.
   glm::vec3 v = glm::cross(u, normal);
   glm::vec3 du = u * halfU, dv = v * halfV;

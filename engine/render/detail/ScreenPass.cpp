@@ -62,7 +62,8 @@ void main() {
 
 bool ScreenPass::Create() {
   if (_program || _failed) return _program != 0;
-  _program = Gl::CompileProgram("Screen", std::string(Gl::VersionLine) + Vertex, std::string(Gl::VersionLine) + Fragment);
+  _program =
+      Gl::CompileProgram("Screen", std::string(Gl::VersionLine) + Vertex, std::string(Gl::VersionLine) + Fragment);
   if (!_program) {
     _failed = true;
     return false;
@@ -96,7 +97,8 @@ void ScreenPass::EnsureIndices(size_t quads) {
     std::copy(quad, quad + 6, _indices.begin() + long(q * 6));
   }
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _ebo);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(_indices.size() * sizeof(uint32_t)), _indices.data(), GL_STATIC_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(_indices.size() * sizeof(uint32_t)), _indices.data(),
+               GL_STATIC_DRAW);
   _indexedQuads = wanted;
 }
 

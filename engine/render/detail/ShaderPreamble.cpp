@@ -70,9 +70,15 @@ std::string InstancedInputs(const ShaderSource& source) {
 std::string VertexStage(const ShaderSource& source) {
   std::string out = std::string(Gl::VersionLine) + Common;
   switch (source.Input) {
-  case VertexInput::Mesh: out += MeshInputs + InstancedInputs(source); break;
-  case VertexInput::Particle: out += ParticleInputs; break;
-  case VertexInput::Line: out += LineInputs; break;
+  case VertexInput::Mesh:
+    out += MeshInputs + InstancedInputs(source);
+    break;
+  case VertexInput::Particle:
+    out += ParticleInputs;
+    break;
+  case VertexInput::Line:
+    out += LineInputs;
+    break;
   }
   return out + "#line 1\n" + source.Vertex;
 }

@@ -16,13 +16,24 @@ void SetMatrix(const Shader& s, EngineUniform u, const glm::mat4& m) {
 
 void SetValue(const Shader::Uniform& u, const glm::vec4& v) {
   switch (u.GlType) {
-  case GL_FLOAT: glUniform1f(u.Location, v.x); break;
-  case GL_FLOAT_VEC2: glUniform2f(u.Location, v.x, v.y); break;
-  case GL_FLOAT_VEC3: glUniform3f(u.Location, v.x, v.y, v.z); break;
-  case GL_FLOAT_VEC4: glUniform4f(u.Location, v.x, v.y, v.z, v.w); break;
+  case GL_FLOAT:
+    glUniform1f(u.Location, v.x);
+    break;
+  case GL_FLOAT_VEC2:
+    glUniform2f(u.Location, v.x, v.y);
+    break;
+  case GL_FLOAT_VEC3:
+    glUniform3f(u.Location, v.x, v.y, v.z);
+    break;
+  case GL_FLOAT_VEC4:
+    glUniform4f(u.Location, v.x, v.y, v.z, v.w);
+    break;
   case GL_INT:
-  case GL_BOOL: glUniform1i(u.Location, int(v.x)); break;
-  default: break;
+  case GL_BOOL:
+    glUniform1i(u.Location, int(v.x));
+    break;
+  default:
+    break;
   }
 }
 
