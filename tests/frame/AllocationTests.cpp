@@ -1,22 +1,9 @@
 #include "engine/core/Component.h"
 #include "frame/Injector.h"
 
-#include <atomic>
-#include <cstdlib>
+#include "tests/support/AllocationCounter.h"
+
 #include <gtest/gtest.h>
-#include <new>
-
-namespace {
-std::atomic<long> g_allocations{0};
-} // namespace
-
-void* operator new(std::size_t size) {
-  ++g_allocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 struct Camera {};
@@ -52,8 +39,8 @@ TEST(InjectorAllocations, RepeatedBindsAndInjectionsReuseTheirBuffers) {
   Camera camera;
   Hero hero;
   Cycle(injector, pooled, camera, hero);
-  const long before = g_allocations.load();
+  TestSupport::AllocationCounter counter;
   for (int i = 0; i < 100; ++i) Cycle(injector, pooled, camera, hero);
-  EXPECT_EQ(g_allocations.load() - before, 0);
+  EXPECT_EQ(counter.Count(), 0u);
   EXPECT_EQ(pooled.ReadyCount, 202);
 }
