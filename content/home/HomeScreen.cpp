@@ -1,0 +1,76 @@
+#include "content/home/HomeScreen.h"
+
+#include "content/home/HomeStyle.h"
+#include "content/home/UiBuild.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/RectTransform.h"
+
+namespace Home {
+namespace {
+using namespace Content;
+using Engine::RectTransform;
+
+void BuildTitle(Engine::Transform& root) {
+  RectTransform& block = UiBuild::Node(root, "TitleBlock");
+  block.SetAnchors({0, 0.62f}, {1, 0.9f}).SetSize({0, 0});
+  UiBuild::Icon(block.GetTransform(), "drill").Rect().SetAnchor({0.5f, 1}).SetSize({96, 96});
+  Engine::Label& shadow = UiBuild::Text(block.GetTransform(), "DRILLER", 132, HomeStyle::TitleShadow, true);
+  shadow.Rect().SetAnchors({0, 0.22f}, {1, 0.72f}).SetPosition({5, -6}).SetSize({0, 0});
+  Engine::Label& title = UiBuild::Text(block.GetTransform(), "DRILLER", 132, HomeStyle::Title, true);
+  title.Rect().SetAnchors({0, 0.22f}, {1, 0.72f}).SetSize({0, 0});
+  Engine::Label& subtitle =
+      UiBuild::Text(block.GetTransform(), "Dig deep.  Haul the ore home.  Hold the camp.", 28, HomeStyle::TextDim);
+  subtitle.Rect().SetAnchors({0.05f, 0}, {0.95f, 0.18f}).SetSize({0, 0});
+  subtitle.wrapping = true;
+}
+
+Engine::Button& BuildPlay(Engine::Transform& root) {
+  Engine::Button& play = UiBuild::RoundButton(root, "PlayButton", HomeStyle::Accent, HomeStyle::AccentEdge, 34);
+  RectTransform& rect = RectTransform::Of(play.GetGameObject());
+  rect.SetAnchor({0.5f, 0.36f}).SetSize({360, 116});
+  auto* row = play.GetGameObject().AddComponent<Engine::HorizontalLayoutGroup>();
+  row->childAlignment = Engine::TextAnchor::MiddleCenter;
+  row->spacing = 18;
+  UiBuild::Icon(play.GetTransform(), "play").Rect().SetSize({56, 56});
+  Engine::Label& label = UiBuild::Text(play.GetTransform(), "PLAY", 60, {1, 1, 1, 1}, true);
+  label.Rect().SetSize({170, 80});
+  return play;
+}
+
+Engine::Button& BuildSettings(Engine::Transform& root) {
+  Engine::Button& settings = UiBuild::RoundButton(root, "SettingsButton", HomeStyle::Chip, HomeStyle::PanelEdge, 22);
+  RectTransform::Of(settings.GetGameObject()).SetAnchor({1, 1}).SetPosition({-28, -28}).SetSize({88, 88});
+  UiBuild::Icon(settings.GetTransform(), "gear").Rect().Stretch(14);
+  return settings;
+}
+
+void Build(Engine::GameObject& root) {
+  RectTransform::Of(root).Stretch();
+  auto* screen = root.AddComponent<HomeScreen>();
+  BuildTitle(root.GetTransform());
+  screen->playButton = &BuildPlay(root.GetTransform());
+  screen->settingsButton = &BuildSettings(root.GetTransform());
+  Engine::Label& hint = UiBuild::Text(root.GetTransform(), "Break rock, find ore, upgrade your rig.", 24, HomeStyle::TextDim);
+  hint.Rect().SetAnchors({0, 0.18f}, {1, 0.24f}).SetSize({0, 0});
+}
+
+} // namespace
+
+const Engine::Template& HomeScreen::ScreenTemplate() {
+  if (const Engine::Template* t = Engine::Templates::Find("HomeScreen")) return *t;
+  return Engine::Templates::Register("HomeScreen", Build);
+}
+
+void HomeScreen::OnCreated() {
+  if (Engine::Button* b = talentButton.Get()) b->OnClick.Subscribe([this] { OnTalent.Raise(); });
+  if (Engine::Button* b = playButton.Get()) b->OnClick.Subscribe([this] { OnPlay.Raise(); });
+  if (Engine::Button* b = settingsButton.Get()) b->OnClick.Subscribe([this] { OnSettings.Raise(); });
+}
+
+} // namespace Home

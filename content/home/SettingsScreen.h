@@ -1,0 +1,48 @@
+#pragma once
+#include "engine/core/Event.h"
+#include "engine/core/Object.h"
+#include "engine/core/Template.h"
+#include "lib/ui/UIScreen.h"
+
+#include <string>
+
+namespace Engine {
+class Button;
+class Slider;
+class Toggle;
+} // namespace Engine
+
+namespace Home {
+
+// Music and sound-effect volumes, vibration, and a way back. The volumes are stored in the
+// preferences under their mixer parameter names and sent to the mixer in decibels; the
+// vibration choice is stored under "Haptics" (1 or 0, off by default).
+class SettingsScreen : public Kiv::UiFramework::UIScreen<> {
+public:
+  static constexpr const char* MusicKey = "MusicVolume";
+  static constexpr const char* SfxKey = "SfxVolume";
+  static constexpr const char* HapticsKey = "Haptics";
+
+  // Editor-set.
+  Engine::Handle<Engine::Slider> musicSlider;
+  Engine::Handle<Engine::Slider> sfxSlider;
+  Engine::Handle<Engine::Toggle> hapticsToggle;
+  Engine::Handle<Engine::Button> closeButton;
+
+  static const Engine::Template& ScreenTemplate();
+  // Puts the stored volumes and vibration choice into effect, before any settings screen.
+  static void ApplyStoredSettings();
+
+  // Escape or the platform's back button closes the screen.
+  void Update() override;
+
+protected:
+  void OnCreated() override;
+  void OnOpened() override;
+
+private:
+  static void SetVolume(const char* key, float value);
+  static void SetHaptics(bool on);
+};
+
+} // namespace Home

@@ -1,0 +1,132 @@
+#include "content/home/HomeScreen.h"
+#include "content/home/HomeUi.h"
+#include "content/home/SettingsScreen.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/Prefs.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
+#include "lib/ui/UIFrame.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+
+using namespace Engine;
+
+namespace {
+
+// The home scene's UI in a real window of either shape, with preferences in a scratch folder.
+class HomeUiTest : public ::testing::TestWithParam<glm::ivec2> {
+protected:
+  void SetUp() override {
+    _data = std::filesystem::temp_directory_path() / ("driller-home-ui-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(_data);
+    DataFolder::Override(_data);
+    Prefs::Reload();
+    Runtime::Reset();
+    Input::Reset();
+    RenderSettings settings;
+    settings.Width = GetParam().x;
+    settings.Height = GetParam().y;
+    settings.Hidden = true;
+    settings.VSync = false;
+    ASSERT_TRUE(RenderSystem::Initialize(settings));
+    SceneManager::Register("GameplayScene", [](Scene&) {});
+    SceneManager::Register("HomeScene", [this](Scene&) { _frame = &Content::BuildHomeUi(); });
+    SceneManager::LoadSceneNow("HomeScene");
+    Frames(2);
+  }
+  void TearDown() override {
+    Input::Reset();
+    Runtime::Reset();
+    RenderSystem::Shutdown();
+    Prefs::DeleteAll();
+    std::filesystem::remove_all(_data);
+  }
+
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) FrameLoop::RunFrame(1.0f / 60.0f);
+  }
+  glm::vec2 Centre(const Component& c) const { return RectTransform::Of(c.GetGameObject()).ScreenRect().Center(); }
+  void Tap(glm::vec2 at) {
+    Input::InjectPointerDown(1, at);
+    Frames(1);
+    Input::InjectPointerUp(1, at);
+    Frames(1);
+  }
+  void Screenshot(const std::string& name) {
+    const char* dir = std::getenv("DRILLER_UI_SCREENSHOTS");
+    if (!dir) return;
+    const std::string size = std::to_string(GetParam().x) + "x" + std::to_string(GetParam().y);
+    EXPECT_TRUE(RenderSystem::SaveScreenshot(std::filesystem::path(dir) / (name + "-" + size + ".png")));
+  }
+
+  std::filesystem::path _data;
+  Kiv::UiFramework::UIFrame* _frame = nullptr;
+};
+
+TEST_P(HomeUiTest, HomeScreenFitsTheScreenAndPlayLoadsTheGameplayScene) {
+  Screenshot("home");
+  auto& home = _frame->Get<Home::HomeScreen>();
+  ASSERT_TRUE(home.IsOpened());
+  const glm::vec2 screen = glm::vec2(RenderSystem::ScreenSize());
+  for (Button* button : {home.playButton.Get(), home.settingsButton.Get()}) {
+    const Rect r = RectTransform::Of(button->GetGameObject()).ScreenRect();
+    EXPECT_GE(r.X, 0.0f);
+    EXPECT_GE(r.Y, 0.0f);
+    EXPECT_LE(r.X + r.Width, screen.x);
+    EXPECT_LE(r.Y + r.Height, screen.y);
+    EXPECT_GE(r.Height, 60.0f) << "big enough for a thumb";
+  }
+  bool loaded = false;
+  SceneManager::OnSceneLoaded().Subscribe([&](Scene& s) { loaded = s.Name() == "GameplayScene"; });
+  Tap(Centre(*home.playButton.Get()));
+  EXPECT_TRUE(loaded);
+}
+
+TEST_P(HomeUiTest, SettingsStoreVolumesAndVibrationAndCloseAgain) {
+  auto& home = _frame->Get<Home::HomeScreen>();
+  Tap(Centre(*home.settingsButton.Get()));
+  auto& settings = _frame->Get<Home::SettingsScreen>();
+  ASSERT_TRUE(settings.IsOpened());
+  Frames(1);
+  Screenshot("settings");
+  // Tapping Play through the dialog's backdrop does nothing.
+  bool loaded = false;
+  SceneManager::OnSceneLoaded().Subscribe([&](Scene&) { loaded = true; });
+  Tap(Centre(*home.playButton.Get()));
+  EXPECT_FALSE(loaded);
+
+  Slider& music = *settings.musicSlider.Get();
+  EXPECT_FLOAT_EQ(music.Value(), 1.0f);
+  const Rect bar = RectTransform::Of(music.GetGameObject()).ScreenRect();
+  Tap({bar.X + bar.Width * 0.25f, bar.Center().y});
+  EXPECT_NEAR(Prefs::GetFloat(Home::SettingsScreen::MusicKey, -1), 0.25f, 0.01f);
+  EXPECT_FALSE(Prefs::HasKey(Home::SettingsScreen::SfxKey));
+
+  EXPECT_EQ(Prefs::GetInt(Home::SettingsScreen::HapticsKey, 0), 0);
+  Tap(Centre(*settings.hapticsToggle.Get()));
+  EXPECT_EQ(Prefs::GetInt(Home::SettingsScreen::HapticsKey, 0), 1);
+  Frames(1);
+  Screenshot("settings-changed");
+
+  Tap(Centre(*settings.closeButton.Get()));
+  EXPECT_FALSE(settings.IsOpened());
+  Tap(Centre(*home.settingsButton.Get()));
+  EXPECT_NEAR(_frame->Get<Home::SettingsScreen>().musicSlider->Value(), 0.25f, 0.01f);
+  EXPECT_TRUE(_frame->Get<Home::SettingsScreen>().hapticsToggle->IsOn());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, HomeUiTest, ::testing::Values(glm::ivec2(1280, 720), glm::ivec2(720, 1280)),
+                         [](const auto& info) { return std::to_string(info.param.x) + "x" + std::to_string(info.param.y); });
+
+} // namespace
