@@ -5,6 +5,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Button.h"
+#include "lib/audio/AudioButton.h"
 #include "lib/audio/AudioController.h"
 #include "lib/audio/AudioData.h"
 #include "lib/audio/AudioManager.h"
@@ -210,4 +212,15 @@ TEST_F(AudioManagerTest, AnAssetGoingAwayStopsItsLoops) {
   EXPECT_FALSE(emitter->Source().IsPlaying());
   Frame();
   EXPECT_EQ(Busy(), 0u);
+}
+
+TEST_F(AudioManagerTest, AudioButtonPlaysItsSoundOnEveryClick) {
+  GameObject* object = GameObject::Create("PlayButton");
+  auto* audio = object->AddComponent<Kiv::Audio::AudioButton>(); // before the button: found at start
+  auto* button = object->AddComponent<Button>();
+  audio->clickAudioData = &_shot;
+  Frame();
+  button->OnClick.Raise();
+  button->OnClick.Raise();
+  EXPECT_EQ(Busy(), 2u);
 }
