@@ -6,7 +6,6 @@
 #include "engine/core/Runtime.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Prefs.h"
-#include "lib/toolbox/Lifecycle.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -22,7 +21,6 @@ protected:
 
   void SetUp() override {
     Engine::Runtime::Reset();
-    Kiv::Toolbox::Lifecycle::Install();
     Engine::AudioSystem::Initialize(true);
     Engine::AudioMixer::ResetVolumes();
     _dir = std::filesystem::temp_directory_path() /
