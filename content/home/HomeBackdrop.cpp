@@ -53,7 +53,6 @@ void BuildHomeBackdrop(Engine::Transform& canvas) {
   Glint(back, "gem", {0.14f, 0.09f}, 34);
   Glint(back, "ore", {0.8f, 0.11f}, 40);
   Glint(back, "gem", {0.55f, 0.06f}, 26);
-  Glint(back, "ore", {0.36f, 0.93f}, 26);
 }
 
 } // namespace Content

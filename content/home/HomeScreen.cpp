@@ -5,29 +5,36 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 
 namespace Home {
 namespace {
 using namespace Content;
 using Engine::RectTransform;
 
+// The drill, the name with a drop shadow and the subtitle, stacked by a column that sizes
+// itself, so the block keeps its shape on any screen and only its place scales.
 void BuildTitle(Engine::Transform& root) {
   RectTransform& block = UiBuild::Node(root, "TitleBlock");
-  block.SetAnchors({0, 0.62f}, {1, 0.9f}).SetSize({0, 0});
-  UiBuild::Icon(block.GetTransform(), "drill").Rect().SetAnchor({0.5f, 1}).SetSize({96, 96});
-  Engine::Label& shadow = UiBuild::Text(block.GetTransform(), "DRILLER", 132, HomeStyle::TitleShadow, true);
-  shadow.Rect().SetAnchors({0, 0.22f}, {1, 0.72f}).SetPosition({5, -6}).SetSize({0, 0});
-  Engine::Label& title = UiBuild::Text(block.GetTransform(), "DRILLER", 132, HomeStyle::Title, true);
-  title.Rect().SetAnchors({0, 0.22f}, {1, 0.72f}).SetSize({0, 0});
-  Engine::Label& subtitle =
-      UiBuild::Text(block.GetTransform(), "Dig deep.  Haul the ore home.  Hold the camp.", 28, HomeStyle::TextDim);
-  subtitle.Rect().SetAnchors({0.05f, 0}, {0.95f, 0.18f}).SetSize({0, 0});
-  subtitle.wrapping = true;
+  block.SetAnchor({0.5f, 0.7f}).SetSize({780, 0});
+  auto* column = block.GetGameObject().AddComponent<Engine::VerticalLayoutGroup>();
+  column->childAlignment = Engine::TextAnchor::UpperCenter;
+  column->spacing = 4;
+  block.GetGameObject().AddComponent<Engine::ContentSizeFitter>()->verticalFit = Engine::FitMode::PreferredSize;
+  UiBuild::Icon(block.GetTransform(), "drill").Rect().SetSize({120, 120});
+  RectTransform& name = UiBuild::Node(block.GetTransform(), "Title");
+  name.SetSize({780, 150});
+  Engine::Label& shadow = UiBuild::Text(name.GetTransform(), "DRILLER", 136, HomeStyle::TitleShadow, true);
+  shadow.Rect().Stretch().SetPosition({5, -7});
+  UiBuild::Text(name.GetTransform(), "DRILLER", 136, HomeStyle::Title, true).Rect().Stretch();
+  UiBuild::Text(block.GetTransform(), "Dig deep.  Haul the ore home.  Hold the camp.", 28, HomeStyle::TextDim)
+      .Rect()
+      .SetSize({780, 48});
 }
 
 Engine::Button& BuildPlay(Engine::Transform& root) {

@@ -67,7 +67,7 @@ void Build(Engine::GameObject& root) {
   Engine::Image& panel = UiBuild::Panel(root.GetTransform(), "Panel", HomeStyle::Panel, 30);
   panel.outlineWidth = 3;
   panel.outlineColor = HomeStyle::PanelEdge;
-  panel.Rect().SetAnchor({0.5f, 0.5f}).SetSize({640, 470});
+  panel.Rect().SetAnchor({0.5f, 0.5f}).SetSize({640, 540});
   panel.GetGameObject().AddComponent<Engine::PointerBlocker>();
   auto* column = panel.GetGameObject().AddComponent<Engine::VerticalLayoutGroup>();
   column->padding = {44, 44, 36, 36};
@@ -88,6 +88,16 @@ void Build(Engine::GameObject& root) {
   haptics.GetGameObject().AddComponent<Engine::LayoutElement>()->preferredWidth = 84;
   RectTransform::Of(haptics.GetGameObject()).SetSize({84, 46});
 
+  RectTransform& footer = UiBuild::Node(panel.GetTransform(), "Footer");
+  footer.GetGameObject().AddComponent<Engine::LayoutElement>()->preferredHeight = 76;
+  Engine::Button& back = UiBuild::RoundButton(footer.GetTransform(), "BackButton", HomeStyle::Accent, HomeStyle::AccentEdge, 24);
+  RectTransform::Of(back.GetGameObject()).SetAnchor({0.5f, 0.5f}).SetSize({250, 76});
+  auto* backRow = back.GetGameObject().AddComponent<Engine::HorizontalLayoutGroup>();
+  backRow->childAlignment = Engine::TextAnchor::MiddleCenter;
+  backRow->spacing = 12;
+  UiBuild::Icon(back.GetTransform(), "back").Rect().SetSize({40, 40});
+  UiBuild::Text(back.GetTransform(), "BACK", 36, {1, 1, 1, 1}, true).Rect().SetSize({110, 60});
+
   Engine::Button& close = UiBuild::RoundButton(panel.GetTransform(), "CloseButton", HomeStyle::PanelEdge, HomeStyle::Panel, 26);
   close.GetGameObject().AddComponent<Engine::LayoutElement>()->ignoreLayout = true;
   RectTransform::Of(close.GetGameObject()).SetAnchor({1, 1}).SetPosition({-18, -18}).SetSize({64, 64});
@@ -97,6 +107,7 @@ void Build(Engine::GameObject& root) {
   screen->sfxSlider = &sfx;
   screen->hapticsToggle = &haptics;
   screen->closeButton = &close;
+  screen->backButton = &back;
 }
 
 } // namespace
@@ -129,7 +140,8 @@ void SettingsScreen::OnCreated() {
   if (Engine::Slider* s = musicSlider.Get()) s->OnValueChanged.Subscribe([](float v) { SetVolume(MusicKey, v); });
   if (Engine::Slider* s = sfxSlider.Get()) s->OnValueChanged.Subscribe([](float v) { SetVolume(SfxKey, v); });
   if (Engine::Toggle* t = hapticsToggle.Get()) t->OnValueChanged.Subscribe([](bool on) { SetHaptics(on); });
-  if (Engine::Button* b = closeButton.Get()) b->OnClick.Subscribe([this] { Close(); });
+  for (Engine::Button* b : {closeButton.Get(), backButton.Get()})
+    if (b) b->OnClick.Subscribe([this] { Close(); });
 }
 
 // The stored values may have changed elsewhere since the screen was last open.

@@ -28,6 +28,7 @@ public:
   Engine::Handle<Engine::Slider> sfxSlider;
   Engine::Handle<Engine::Toggle> hapticsToggle;
   Engine::Handle<Engine::Button> closeButton;
+  Engine::Handle<Engine::Button> backButton;
 
   static const Engine::Template& ScreenTemplate();
   // Puts the stored volumes and vibration choice into effect, before any settings screen.

@@ -100,11 +100,12 @@ TEST_P(HomeUiTest, SettingsStoreVolumesAndVibrationAndCloseAgain) {
   ASSERT_TRUE(settings.IsOpened());
   Frames(1);
   Screenshot("settings");
-  // Tapping Play through the dialog's backdrop does nothing.
-  bool loaded = false;
-  SceneManager::OnSceneLoaded().Subscribe([&](Scene&) { loaded = true; });
-  Tap(Centre(*home.playButton.Get()));
-  EXPECT_FALSE(loaded);
+  // The home screen's buttons outside the dialog are shielded by its backdrop.
+  int homeTaps = 0;
+  home.OnSettings.Subscribe([&] { ++homeTaps; });
+  Tap(Centre(*home.settingsButton.Get()));
+  EXPECT_EQ(homeTaps, 0);
+  EXPECT_TRUE(settings.IsOpened());
 
   Slider& music = *settings.musicSlider.Get();
   EXPECT_FLOAT_EQ(music.Value(), 1.0f);
@@ -120,6 +121,9 @@ TEST_P(HomeUiTest, SettingsStoreVolumesAndVibrationAndCloseAgain) {
   Screenshot("settings-changed");
 
   Tap(Centre(*settings.closeButton.Get()));
+  EXPECT_FALSE(settings.IsOpened());
+  Tap(Centre(*home.settingsButton.Get()));
+  Tap(Centre(*settings.backButton.Get()));
   EXPECT_FALSE(settings.IsOpened());
   Tap(Centre(*home.settingsButton.Get()));
   EXPECT_NEAR(_frame->Get<Home::SettingsScreen>().musicSlider->Value(), 0.25f, 0.01f);
