@@ -21,7 +21,9 @@ using Engine::RectTransform;
 // itself, so the block keeps its shape on any screen and only its place scales.
 void BuildTitle(Engine::Transform& root) {
   RectTransform& block = UiBuild::Node(root, "TitleBlock");
-  block.SetAnchor({0.5f, 0.7f}).SetSize({780, 0});
+  // Above the middle of the screen, Play below it: the pair stays together on any shape.
+  block.SetAnchor({0.5f, 0.5f}).SetPosition({0, 36}).SetSize({780, 0});
+  block.pivot = {0.5f, 0.0f};
   auto* column = block.GetGameObject().AddComponent<Engine::VerticalLayoutGroup>();
   column->childAlignment = Engine::TextAnchor::UpperCenter;
   column->spacing = 4;
@@ -40,7 +42,8 @@ void BuildTitle(Engine::Transform& root) {
 Engine::Button& BuildPlay(Engine::Transform& root) {
   Engine::Button& play = UiBuild::RoundButton(root, "PlayButton", HomeStyle::Accent, HomeStyle::AccentEdge, 34);
   RectTransform& rect = RectTransform::Of(play.GetGameObject());
-  rect.SetAnchor({0.5f, 0.36f}).SetSize({360, 116});
+  rect.SetAnchor({0.5f, 0.5f}).SetPosition({0, -24}).SetSize({360, 116});
+  rect.pivot = {0.5f, 1.0f};
   auto* row = play.GetGameObject().AddComponent<Engine::HorizontalLayoutGroup>();
   row->childAlignment = Engine::TextAnchor::MiddleCenter;
   row->spacing = 18;
@@ -64,7 +67,8 @@ void Build(Engine::GameObject& root) {
   screen->playButton = &BuildPlay(root.GetTransform());
   screen->settingsButton = &BuildSettings(root.GetTransform());
   Engine::Label& hint = UiBuild::Text(root.GetTransform(), "Break rock, find ore, upgrade your rig.", 24, HomeStyle::TextDim);
-  hint.Rect().SetAnchors({0, 0.18f}, {1, 0.24f}).SetSize({0, 0});
+  hint.Rect().SetAnchor({0.5f, 0.5f}).SetPosition({0, -176}).SetSize({760, 40});
+  hint.Rect().pivot = {0.5f, 1.0f};
 }
 
 } // namespace
