@@ -2,6 +2,8 @@
 
 #include "content/templates/tiles/TileTemplates.h"
 #include "gameplay/tiles/TileManager.h"
+#include "content/templates/hero/PickUpTemplates.h"
+#include "gameplay/stats/Stats.h"
 #include "lib/config/ConfigReader.h"
 
 #include <SDL.h>
@@ -122,6 +124,77 @@ void ReadTiles(const ConfigReader& r, GameConfig& c) {
   settings.drillDistance =
       r.Child("drill").Field("distance", settings.drillDistance, Range<float>::Between(0.0f, 5.0f));
 }
+void ReadHero(const ConfigReader& r, GameConfig& c) {
+  Gameplay::HeroData& hero = c.hero;
+  hero.baseMovementForce = r.Field("BaseMovementForce", hero.baseMovementForce, Range<float>::AtLeast(0.0f));
+  hero.baseMass = r.Field("BaseMass", hero.baseMass, Range<float>::Between(0.01f, 1000.0f));
+  for (const ConfigReader& item : r.Items("baseStats")) {
+    const auto* stat =
+        item.Reference("stat", "stat", [](const std::string& n) { return Gameplay::Stats::StatAssets::Find(n); });
+    for (const auto& earlier : hero.baseStats)
+      if (earlier.Stat == stat) item.Fail("stat", "a stat not listed before");
+    hero.baseStats.push_back({stat, item.Required<float>("value")});
+  }
+  const ConfigReader jet = r.Child("jetpack");
+  auto& s = c.heroSettings;
+  const auto pitch = Range<float>::Between(0.0f, 3.0f);
+  const auto volume = Range<float>::Between(0.0f, 1.0f);
+  s.idlePitch = jet.Field("idlePitch", s.idlePitch, pitch);
+  s.idleVolume = jet.Field("idleVolume", s.idleVolume, volume);
+  s.maxMovePitch = jet.Field("maxMovePitch", s.maxMovePitch, pitch);
+  s.pitchChangeSpeed = jet.Field("pitchChangeSpeed", s.pitchChangeSpeed, Range<float>::AtLeast(0.0f));
+  s.maxVelocity = jet.Field("maxVelocity", s.maxVelocity, Range<float>::AtLeast(0.01f));
+  s.maxVolume = jet.Field("maxVolume", s.maxVolume, volume);
+}
+
+void ReadPickUps(const ConfigReader& r, GameConfig& c) {
+  auto& s = c.pickUpSettings;
+  const ConfigReader rope = r.Child("rope");
+  s.springStrength = rope.Field("springStrength", s.springStrength, Range<float>::AtLeast(0.0f));
+  s.damper = rope.Field("damper", s.damper, Range<float>::AtLeast(0.0f));
+  if (rope.Has("anchor")) {
+    const auto anchor = rope.List<float>("anchor");
+    if (anchor.size() != 3) rope.Fail("anchor", "[x, y, z]");
+    s.ropeAnchor = {anchor[0], anchor[1], anchor[2]};
+  }
+  const ConfigReader body = r.Child("body");
+  s.bodyMass = body.Field("mass", s.bodyMass, Range<float>::Between(0.01f, 100.0f));
+  s.drag = body.Field("drag", s.drag, Range<float>::AtLeast(0.0f));
+
+  auto& kinds = c.pickUps.kinds;
+  const auto kindItems = r.Items("kinds");
+  kinds.reserve(kindItems.size()); // payout entries point into this list
+  for (const ConfigReader& k : kindItems) {
+    Gameplay::PickUpData d;
+    d.name = k.Required<std::string>("name");
+    if (c.pickUps.FindPickUpData(d.name)) k.Fail("name", "a name not used before");
+    d.pickUpTemplate = k.Required<std::string>("template");
+    if (!IsPickUpTemplate(d.pickUpTemplate)) k.Fail("template", PickUpTemplateNamesHint());
+    d.mass = k.Field("mass", 1.0f, Range<float>::AtLeast(0.0f));
+    kinds.push_back(std::move(d));
+  }
+  for (const ConfigReader& p : r.Items("payout")) {
+    Gameplay::PickUpConfigItemData entry;
+    entry.pickUpData =
+        p.Reference("pickUp", "pick-up kind", [&c](const std::string& n) { return c.pickUps.FindPickUpData(n); });
+    // Power-ups come with the power-up inventory; until then naming one is an error, not silence.
+    if (p.Has("powerUp")) p.Fail("powerUp", "no power-up: none is configured yet");
+    if (p.Has("currency"))
+      entry.item = p.Reference("currency", "currency",
+                               [&c](const std::string& n) { return c.currencies.GetCurrencyDataById(n); });
+    c.pickUps.items.push_back(entry);
+  }
+}
+
+// Deposits release pick-ups by name: each must be a known kind.
+void CheckDepositPickUps(const ConfigReader& cave, const GameConfig& c) {
+  const auto items = cave.Items("tileResources");
+  for (size_t i = 0; i < items.size(); ++i) {
+    const std::string& name = c.tileResources.tileResources[i].pickUpData;
+    if (!name.empty() && !c.pickUps.FindPickUpData(name))
+      items[i].Fail("pickUp", "the name of a known pick-up kind");
+  }
+}
 } // namespace
 
 void GameConfig::ApplyTo(Gameplay::TileManager& m) const {
@@ -149,6 +222,10 @@ void GameConfig::Load(const std::filesystem::path& directory) {
   ReadGameplay(ConfigReader::Open(directory, "gameplay"), config->gameplay);
   ReadCave(ConfigReader::Open(directory, "cave"), *config);
   ReadTiles(ConfigReader::Open(directory, "tiles"), *config);
+  config->currencies = Gameplay::Data::CurrencyConfigData::Read(ConfigReader::Open(directory, "currencies"));
+  ReadHero(ConfigReader::Open(directory, "hero"), *config);
+  ReadPickUps(ConfigReader::Open(directory, "pickups"), *config);
+  CheckDepositPickUps(ConfigReader::Open(directory, "cave"), *config);
   g_config = std::move(config);
 }
 

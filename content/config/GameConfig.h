@@ -2,8 +2,11 @@
 #include "gameplay/cave/CaveGenerator.h"
 #include "gameplay/cave/MapData.h"
 #include "gameplay/cave/TileResourceConfigData.h"
+#include "gameplay/hero/HeroData.h"
+#include "gameplay/pickups/PickUpConfigData.h"
 #include "gameplay/run/GameplayConfigData.h"
 #include "gameplay/tiles/TileConfigData.h"
+#include "lib/currency/CurrencyConfigData.h"
 
 #include <filesystem>
 #include <vector>
@@ -41,6 +44,27 @@ struct GameConfig {
     // How far from the hero's centre the drill sits at full stick deflection.
     float drillDistance = 0.6f;
   } tileSettings;
+
+  Gameplay::Data::CurrencyConfigData currencies;
+  Gameplay::HeroData hero;
+  // The hero template's editor values: the jetpack hum.
+  struct HeroSettings {
+    float idlePitch = 0.8f;
+    float idleVolume = 0.3f;
+    float maxMovePitch = 1.5f;
+    float pitchChangeSpeed = 5.0f;
+    float maxVelocity = 6.0f;
+    float maxVolume = 0.75f;
+  } heroSettings;
+  Gameplay::PickUpConfigData pickUps;
+  // The pick-up templates' editor values: the rope spring and the body.
+  struct PickUpSettings {
+    float springStrength = 18.0f;
+    float damper = 1.2f;
+    glm::vec3 ropeAnchor{0.0f, -0.7f, 0.0f};
+    float bodyMass = 0.3f;
+    float drag = 1.0f;
+  } pickUpSettings;
 
   void ApplyTo(Gameplay::CaveGenerator& generator) const;
   // Everything but the pick-up configuration, which the scene hands over itself.

@@ -29,8 +29,8 @@ void HeroPickUpController::Awake() { _grabbedInfos.reserve(ReservedGrabs); }
 void HeroPickUpController::Start() {
   _hero = heroController;
   if (heroController)
-    _teleportToken = heroController->OnTeleport.Subscribe(
-        [this](glm::vec3 from, glm::vec3 to) { FollowTeleport(from, to); });
+    _teleportToken =
+        heroController->OnTeleport.Subscribe([this](glm::vec3 from, glm::vec3 to) { FollowTeleport(from, to); });
 }
 
 void HeroPickUpController::OnDestroy() {
@@ -59,8 +59,10 @@ void HeroPickUpController::CheckDistances() {
     PickUpController& pickUp = *_grabbedInfos[i].PickUpController;
     const glm::vec3 offset = pickUp.GetTransform().Position() - heroPosition;
     if (glm::length(glm::vec2(offset)) < threshold) continue;
-    if (_gameplayConfigData->PickUpThresholdType() == PickUpThresholdType::Break) DropAt(i);
-    else PullBack(pickUp, heroPosition);
+    if (_gameplayConfigData->PickUpThresholdType() == PickUpThresholdType::Break)
+      DropAt(i);
+    else
+      PullBack(pickUp, heroPosition);
   }
 }
 

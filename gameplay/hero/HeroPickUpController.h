@@ -43,7 +43,7 @@ public:
 
   // Editor-set.
   HeroController* heroController = nullptr;
-  Engine::LayerMask layer = 0;     // holds pick-ups only
+  Engine::LayerMask layer = 0;       // holds pick-ups only
   Engine::Rigidbody* body = nullptr; // the springs connect to it
   const Engine::Template* ropeTemplate = nullptr;
   Engine::LayerMask tileLayer = 0; // for pulling a pick-up back through a wall

@@ -56,8 +56,10 @@ void HeroViewController::Update() {
 void HeroViewController::HandleMove(float) {
   if (!heroPickUpController || heroPickUpController->GrabbedCount() < 1) return;
   const float speed = glm::length(heroController->Velocity());
-  if (speed < StuckSpeed && !_isinSweatMode) SetSweatMode(true);
-  else if (speed > StuckSpeed && _isinSweatMode) SetSweatMode(false);
+  if (speed < StuckSpeed && !_isinSweatMode)
+    SetSweatMode(true);
+  else if (speed > StuckSpeed && _isinSweatMode)
+    SetSweatMode(false);
 }
 
 void HeroViewController::SetSweatMode(bool on) {
@@ -65,8 +67,10 @@ void HeroViewController::SetSweatMode(bool on) {
   if (_mouthMat) _mouthMat->SetTextureOffset(MainTex(), on ? glm::vec2(0.0f, 0.5f) : glm::vec2(0.0f));
   if (_bodyMat) _bodyMat->SetColor(EmissionColor(), on ? Engine::Color(0.7f, 0.0f, 0.0f, 1.0f) : Engine::Colors::Black);
   if (!sweatVfx) return;
-  if (on) sweatVfx->Play();
-  else sweatVfx->Stop();
+  if (on)
+    sweatVfx->Play();
+  else
+    sweatVfx->Stop();
 }
 
 void HeroViewController::Restart(Engine::ParticleSystem* vfx) {

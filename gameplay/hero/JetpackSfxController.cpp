@@ -23,8 +23,10 @@ void JetpackSfxController::LateUpdate() {
     if (source->IsPlaying()) source->Pause();
     return;
   }
-  if (source->IsPaused()) source->UnPause();
-  else if (!source->IsPlaying()) source->Play();
+  if (source->IsPaused())
+    source->UnPause();
+  else if (!source->IsPlaying())
+    source->Play();
 
   // An unset top speed would divide by zero; the hum then stays at idle.
   const float r = maxVelocity > 0.0f ? glm::length(heroController->Velocity()) / maxVelocity : 0.0f;

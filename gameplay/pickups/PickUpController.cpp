@@ -29,7 +29,7 @@ void PickUpController::Grab(Engine::Rigidbody& ownerBody) {
     _joint = joint;
   }
   joint->SetAutoConfigureConnectedAnchor(false);
-  joint->SetConnectedAnchor(glm::vec3(0.0f));
+  joint->SetConnectedAnchor(ropeAnchor);
   joint->SetSpring(springStrength);
   joint->SetDamper(damper);
   // The load slows the hero through its thrust, never through the spring.

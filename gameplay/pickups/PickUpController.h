@@ -28,6 +28,8 @@ public:
   Engine::Transform* shakeScaleTarget = nullptr;
   float springStrength = 20.0f;
   float damper = 1.0f;
+  // Where on the hero's body the spring pulls to, in the body's space.
+  glm::vec3 ropeAnchor{0.0f};
 
   // Kicks the pick-up along impulseDirection and sets it spinning, once the run's tuning
   // has been injected (at the earliest in this frame's routine pass).

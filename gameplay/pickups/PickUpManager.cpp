@@ -66,8 +66,7 @@ const PickUpManager::ActivePickUp* PickUpManager::Find(const PickUpController& p
 
 const PickUpData& PickUpManager::GetData(const PickUpController& pickUpController) const {
   if (const ActivePickUp* entry = Find(pickUpController)) return *entry->Data;
-  throw std::out_of_range(
-      fmt::format("PickUpController {0} is not in play", pickUpController.GetGameObject().Name()));
+  throw std::out_of_range(fmt::format("PickUpController {0} is not in play", pickUpController.GetGameObject().Name()));
 }
 
 void PickUpManager::Consume(std::span<PickUpController* const> pickUpControllers) {

@@ -29,7 +29,8 @@ protected:
     view->bodyRenderer = HeroTests::AddQuadRenderer(*bodyObject);
     view->sweatVfx = picture->AddComponent<Engine::ParticleSystem>();
     view->sweatVfx->playOnAwake = false;
-    view->grabVfx = Engine::GameObject::Create("Grab", &picture->GetTransform())->AddComponent<Engine::ParticleSystem>();
+    view->grabVfx =
+        Engine::GameObject::Create("Grab", &picture->GetTransform())->AddComponent<Engine::ParticleSystem>();
     view->grabVfx->playOnAwake = false;
     picture->SetActive(true);
     Frames(1);

@@ -1,0 +1,175 @@
+#include "content/templates/hero/HeroTemplates.h"
+
+#include "content/config/GameConfig.h"
+#include "content/templates/hero/HeroLayers.h"
+#include "content/templates/hero/HeroLooks.h"
+#include "content/templates/hero/PickUpTemplates.h"
+#include "content/templates/tiles/TileLayers.h"
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioClips.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "frame/AutoBinder.h"
+#include "frame/AutoInjector.h"
+#include "gameplay/hero/DrillAimController.h"
+#include "gameplay/hero/DropAreaController.h"
+#include "gameplay/hero/HeroController.h"
+#include "gameplay/hero/HeroLeanController.h"
+#include "gameplay/hero/HeroPickUpController.h"
+#include "gameplay/hero/HeroViewController.h"
+#include "gameplay/hero/JetpackSfxController.h"
+#include "gameplay/hero/PickUpRopeController.h"
+#include "gameplay/pickups/PickUpManager.h"
+#include "gameplay/tiles/DrillController.h"
+#include "gameplay/tiles/DrillViewController.h"
+
+namespace Content {
+namespace {
+using Engine::GameObject;
+
+constexpr float HeroRadius = 0.3f;
+constexpr float HeroHeight = 0.86f;
+constexpr float DrillRadius = 0.2f;
+// Where the ropes leave the hero: its belt.
+constexpr glm::vec3 RopeOrigin{0.0f, -0.22f, 0.0f};
+constexpr glm::vec3 PadSize{2.6f, 0.16f, 1.0f};
+constexpr glm::vec3 DropZoneSize{2.6f, 2.4f, 1.2f};
+
+// A source of a built-in clip; none when the clip library was not made (silent tests).
+Engine::AudioSource* AddSound(GameObject& root, const char* clip, float volume, bool loop = false) {
+  if (!Engine::AudioClips::Has(clip)) return nullptr;
+  auto* source = root.AddComponent<Engine::AudioSource>();
+  source->SetClip(Engine::AudioClips::Get(clip));
+  source->SetVolume(volume);
+  source->SetLoop(loop);
+  return source;
+}
+
+Engine::Rigidbody* AddHeroBody(GameObject& root) {
+  root.SetLayer(HeroLayer());
+  auto* capsule = root.AddComponent<Engine::CapsuleCollider>();
+  capsule->SetRadius(HeroRadius);
+  capsule->SetHeight(HeroHeight);
+  auto* body = root.AddComponent<Engine::Rigidbody>();
+  body->SetUseGravity(false);
+  body->SetMass(GameConfig::Get().hero.baseMass);
+  body->SetConstraints(Engine::RigidbodyConstraints::FreezePositionZ | Engine::RigidbodyConstraints::FreezeRotation);
+  return body;
+}
+
+Gameplay::HeroPickUpController* AddCarrying(GameObject& root, Gameplay::HeroController& hero, Engine::Rigidbody& body) {
+  auto* carry = root.AddComponent<Gameplay::HeroPickUpController>();
+  carry->heroController = &hero;
+  carry->body = &body;
+  carry->layer = Engine::Layers::Bit(PickUpLayer());
+  carry->tileLayer = Engine::Layers::Bit(TileLayer());
+  carry->ropeTemplate = &Engine::Templates::Get(HeroTemplateNames::PickUpRope);
+  carry->pickUpSfx = AddSound(root, "pickup", 0.7f);
+  carry->dropSfx = AddSound(root, "drop", 0.7f);
+  carry->acquireAllSfx = AddSound(root, "deliver", 0.9f);
+  return carry;
+}
+
+void AddView(GameObject& root, Gameplay::HeroController& hero, Gameplay::HeroPickUpController& carry) {
+  const HeroModelParts parts = AddHeroModel(root);
+  GameObject& model = parts.Model->GetGameObject();
+  auto* animator = model.AddComponent<Engine::Animator>();
+  auto* view = model.AddComponent<Gameplay::HeroViewController>();
+  view->heroController = &hero;
+  view->heroPickUpController = &carry;
+  view->animator = animator;
+  view->mouthRenderer = parts.Mouth;
+  view->bodyRenderer = parts.Body;
+  view->sweatVfx = parts.Sweat;
+  view->grabVfx = parts.GrabBurst;
+  view->dropVfx = parts.DropBurst;
+  auto* lean = model.AddComponent<Gameplay::HeroLeanController>();
+  lean->animator = animator;
+  lean->model = parts.Model;
+}
+
+void AddJetpackSound(GameObject& root, Gameplay::HeroController& hero) {
+  const GameConfig::HeroSettings& settings = GameConfig::Get().heroSettings;
+  Engine::AudioSource* hum = AddSound(root, "jetpack_hum", settings.idleVolume, true);
+  if (!hum) return;
+  hum->SetPitch(settings.idlePitch);
+  auto* sfx = root.AddComponent<Gameplay::JetpackSfxController>();
+  sfx->heroController = &hero;
+  sfx->source = hum;
+  sfx->maxMovePitch = settings.maxMovePitch;
+  sfx->pitchChangeSpeed = settings.pitchChangeSpeed;
+  sfx->maxVelocity = settings.maxVelocity;
+  sfx->maxVolume = settings.maxVolume;
+}
+
+Gameplay::DrillController* AddDrill(GameObject& root, Gameplay::HeroController& hero) {
+  GameObject* drillObject = GameObject::Create("Drill", &root.GetTransform());
+  drillObject->SetLayer(DrillLayer());
+  auto* trigger = drillObject->AddComponent<Engine::SphereCollider>();
+  trigger->SetRadius(DrillRadius);
+  trigger->SetIsTrigger(true);
+  auto* drill = drillObject->AddComponent<Gameplay::DrillController>();
+  drill->heroController = &hero;
+  drill->distance = GameConfig::Get().tileSettings.drillDistance;
+  auto* view = drillObject->AddComponent<Gameplay::DrillViewController>();
+  view->drillController = drill;
+  view->animator = drillObject->AddComponent<Engine::Animator>();
+  auto* aim = drillObject->AddComponent<Gameplay::DrillAimController>();
+  aim->drill = &drillObject->GetTransform();
+  aim->bit = AddDrillBit(*drillObject);
+  return drill;
+}
+
+void BuildHero(GameObject& root) {
+  Engine::Rigidbody* body = AddHeroBody(root);
+  auto* hero = root.AddComponent<Gameplay::HeroController>();
+  hero->body = body;
+  Gameplay::HeroPickUpController* carry = AddCarrying(root, *hero, *body);
+  AddView(root, *hero, *carry);
+  AddJetpackSound(root, *hero);
+  Gameplay::DrillController* drill = AddDrill(root, *hero);
+  root.AddComponent<Kiv::Injection::AutoBinder>()->Add(hero).Add(carry);
+  root.AddComponent<Kiv::Injection::AutoInjector>()->Add(hero).Add(carry).Add(drill);
+}
+
+void BuildRope(GameObject& root) {
+  root.GetTransform().SetLocalPosition(RopeOrigin);
+  auto* rope = root.AddComponent<Gameplay::PickUpRopeController>();
+  rope->lineRenderer = AddRopeLook(root);
+}
+
+void BuildDropArea(GameObject& root) {
+  root.SetLayer(DropAreaLayer());
+  auto* zone = root.AddComponent<Engine::BoxCollider>();
+  zone->SetIsTrigger(true);
+  zone->SetSize(DropZoneSize);
+  zone->SetCenter({0.0f, DropZoneSize.y * 0.5f, 0.0f});
+  auto* area = root.AddComponent<Gameplay::DropAreaController>();
+  area->collectFX = AddDropPadLook(root, PadSize);
+  root.AddComponent<Kiv::Injection::AutoBinder>()->Add(area);
+  root.AddComponent<Kiv::Injection::AutoInjector>()->Add(area);
+}
+
+void BuildPickUpManager(GameObject& root) {
+  auto* manager = root.AddComponent<Gameplay::PickUpManager>();
+  manager->pickUpConfigData = &GameConfig::Get().pickUps;
+  root.AddComponent<Kiv::Injection::AutoBinder>()->Add(manager);
+  root.AddComponent<Kiv::Injection::AutoInjector>()->Add(manager);
+}
+} // namespace
+
+void RegisterHeroTemplates() {
+  EnsureHeroLayers();
+  RegisterPickUpTemplates();
+  Engine::Templates::Register(HeroTemplateNames::PickUpRope, BuildRope);
+  Engine::Templates::Register(HeroTemplateNames::Hero, BuildHero);
+  Engine::Templates::Register(HeroTemplateNames::DropArea, BuildDropArea);
+  Engine::Templates::Register(HeroTemplateNames::PickUpManager, BuildPickUpManager);
+}
+
+} // namespace Content

@@ -1,0 +1,20 @@
+#pragma once
+
+namespace Content {
+
+// Template names the gameplay scene refers to.
+namespace HeroTemplateNames {
+inline constexpr const char* Hero = "Hero";
+inline constexpr const char* PickUpRope = "PickUpRope";
+inline constexpr const char* DropArea = "DropArea";
+inline constexpr const char* PickUpManager = "PickUpManager";
+} // namespace HeroTemplateNames
+
+// Registers the hero with its drill, the rope, the camp's drop area, the pick-up manager
+// and one pick-up per gem look ("CopperOrePickUp", ...), and names the "Hero", "PickUp" and
+// "DropArea" physics layers. The hero, its carrying, the drop area and the manager bind
+// themselves into the injector when cloned. Call after the configuration is loaded and
+// before the gameplay scene loads.
+void RegisterHeroTemplates();
+
+} // namespace Content
