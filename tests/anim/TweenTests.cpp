@@ -1,4 +1,4 @@
-#include "AllocationCounter.h"
+#include "tests/support/AllocationCounter.h"
 #include "AnimFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -223,10 +223,10 @@ TEST_F(AnimTest, SteadyStateFramesAllocateNothing) {
     cycle();
     Frames(1);
   }
-  const size_t before = AllocationCounter::Count();
+  TestSupport::AllocationCounter counter;
   for (int i = 0; i < 200; ++i) {
     cycle();
     Frames(1);
   }
-  EXPECT_EQ(AllocationCounter::Count() - before, 0u);
+  EXPECT_EQ(counter.Count(), 0u);
 }

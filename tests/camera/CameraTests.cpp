@@ -1,4 +1,4 @@
-#include "AllocationCounter.h"
+#include "tests/support/AllocationCounter.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/PerlinNoise.h"
 #include "engine/camera/VirtualCamera.h"
@@ -204,7 +204,7 @@ TEST_F(CameraTest, SteadyStateFramesAllocateNothing) {
     }
   };
   run(40);
-  const size_t before = AllocationCounter::Count();
+  TestSupport::AllocationCounter counter;
   run(200);
-  EXPECT_EQ(AllocationCounter::Count() - before, 0u);
+  EXPECT_EQ(counter.Count(), 0u);
 }

@@ -1,23 +1,9 @@
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
+#include "tests/support/AllocationCounter.h"
 
-#include <atomic>
-#include <cstdlib>
 #include <gtest/gtest.h>
-#include <new>
-
-namespace {
-std::atomic<long> g_allocations{0};
-} // namespace
-
-void* operator new(std::size_t size) {
-  ++g_allocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 using namespace Engine;
 
@@ -58,7 +44,7 @@ TEST(InputAllocationTest, SteadyFramesOfEventsDoNotAllocate) {
     Gesture(1, 0.5f);
     FrameLoop::RunFrame(0.016f);
   }
-  long before = g_allocations.load();
+  TestSupport::AllocationCounter counter;
   for (int frame = 0; frame < 100; ++frame) {
     Gesture(static_cast<SDL_FingerID>(frame), 0.25f);
     Input::InjectPointerDown(5, {1, 1});
@@ -66,7 +52,7 @@ TEST(InputAllocationTest, SteadyFramesOfEventsDoNotAllocate) {
     Input::InjectPointerUp(5, {3, 3});
     FrameLoop::RunFrame(0.016f);
   }
-  EXPECT_EQ(g_allocations.load() - before, 0);
+  EXPECT_EQ(counter.Count(), 0u);
   Input::Reset();
   Runtime::Reset();
 }
