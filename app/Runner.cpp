@@ -1,6 +1,7 @@
 #include "app/Runner.h"
 
 #include "app/Platform.h"
+#include "autoplay/AutoplaySummary.h"
 #include "content/Content.h"
 #include "content/config/GameConfig.h"
 #include "engine/anim/Tweens.h"
@@ -15,10 +16,13 @@
 #include "engine/render/RenderSystem.h"
 #include "frame/InjectionContainer.h"
 #include "frame/ProjectInitializer.h"
+#include "lib/audio/AudioSettingController.h"
+#include "lib/feedback/HapticsSettingController.h"
 #include "lib/toolbox/Lifecycle.h"
 #include "lib/toolbox/MainThreadDispatcher.h"
 
 #include <chrono>
+#include <cstdio>
 #include <stdexcept>
 
 namespace App {
@@ -32,6 +36,10 @@ void InstallServices() {
   Kiv::Toolbox::MainThreadDispatcher::Initialize();
   Kiv::Toolbox::Lifecycle::Install();
   Engine::Tweens::Install();
+  // The player's stored sound and haptics settings hold before any settings screen exists.
+  Kiv::Settings::AudioSettingController::ApplyStored("MusicVolume", 0.0f, 1.0f);
+  Kiv::Settings::AudioSettingController::ApplyStored("SfxVolume", 0.0f, 1.0f);
+  Kiv::Settings::HapticsSettingController::ApplyStored();
 }
 
 bool ReachedLimit(const Options& o) {
@@ -79,7 +87,16 @@ int Run(const Options& options) {
   if (!Engine::SceneManager::IsRegistered(first)) throw std::runtime_error("unknown scene '" + first + "'");
   Engine::SceneManager::LoadSceneNow(first);
 
+  Autoplay::AutoplaySummary::Reset();
+  const auto wallStart = std::chrono::steady_clock::now();
   RunFrames(options, platform);
+  if (options.Autoplay) {
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    std::string line = Autoplay::AutoplaySummary::Current().ToJson(Engine::Time::FrameCount(),
+                                                                    Engine::Time::TimeSinceStart(), wall);
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+  }
 
   if (!options.Screenshot.empty() && !Engine::RenderSystem::SaveScreenshot(options.Screenshot))
     throw std::runtime_error("could not write the screenshot " + options.Screenshot);
