@@ -1,6 +1,5 @@
 #include "gameplay/hero/HeroPickUpController.h"
 
-#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -10,6 +9,7 @@
 #include "gameplay/pickups/PickUpManager.h"
 #include "gameplay/run/IGameplayConfig.h"
 #include "gameplay/stats/IStatOwner.h"
+#include "lib/audio/AudioData.h"
 #include "lib/toolbox/ListPool.h"
 
 #include <limits>
@@ -17,7 +17,7 @@
 namespace Gameplay {
 
 namespace {
-void Play(Engine::AudioSource* sfx) {
+void Play(Kiv::Audio::AudioData* sfx) {
   if (sfx) sfx->Play();
 }
 } // namespace

@@ -12,8 +12,11 @@
 #include <glm/glm.hpp>
 #include <vector>
 
+namespace Kiv::Audio {
+class AudioData;
+}
+
 namespace Engine {
-class AudioSource;
 class Collider;
 class Rigidbody;
 class Template;
@@ -48,9 +51,9 @@ public:
   const Engine::Template* ropeTemplate = nullptr;
   Engine::LayerMask tileLayer = 0; // for pulling a pick-up back through a wall
   // Optional sounds.
-  Engine::AudioSource* pickUpSfx = nullptr;
-  Engine::AudioSource* dropSfx = nullptr;
-  Engine::AudioSource* acquireAllSfx = nullptr;
+  Kiv::Audio::AudioData* pickUpSfx = nullptr;
+  Kiv::Audio::AudioData* dropSfx = nullptr;
+  Kiv::Audio::AudioData* acquireAllSfx = nullptr;
 
   Engine::Event<> OnGrab;
   Engine::Event<> OnDrop;

@@ -5,6 +5,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "gameplay/hero/HeroController.h"
 #include "gameplay/hero/HeroPickUpController.h"
+#include "lib/feedback/FeedbackData.h"
 
 #include <glm/glm.hpp>
 
@@ -28,13 +29,10 @@ void HeroViewController::Start() {
   _pickUps = heroPickUpController;
   if (heroController) _moveToken = heroController->OnMove.Subscribe([this](float force) { HandleMove(force); });
   if (heroPickUpController) {
-    _grabToken = heroPickUpController->OnGrab.Subscribe([this] {
-      SetSweatMode(false);
-      Restart(grabVfx);
-    });
-    _dropToken = heroPickUpController->OnDrop.Subscribe([this] {
-      SetSweatMode(false);
-      Restart(dropVfx);
+    _grabToken = heroPickUpController->OnGrab.Subscribe([this] { PlayEffect(grabFeedback, grabVfx); });
+    _dropToken = heroPickUpController->OnDrop.Subscribe([this] { PlayEffect(dropFeedback, dropVfx); });
+    _acquireAllToken = heroPickUpController->OnAcquireAll.Subscribe([this] {
+      if (dropAllFeedback) dropAllFeedback->Play();
     });
   }
 }
@@ -44,6 +42,7 @@ void HeroViewController::OnDestroy() {
   if (HeroPickUpController* pickUps = _pickUps.Get()) {
     pickUps->OnGrab.Unsubscribe(_grabToken);
     pickUps->OnDrop.Unsubscribe(_dropToken);
+    pickUps->OnAcquireAll.Unsubscribe(_acquireAllToken);
   }
 }
 
@@ -71,6 +70,12 @@ void HeroViewController::SetSweatMode(bool on) {
     sweatVfx->Play();
   else
     sweatVfx->Stop();
+}
+
+void HeroViewController::PlayEffect(const Kiv::VuvivOre::FeedbackData* feedback, Engine::ParticleSystem* vfx) {
+  SetSweatMode(false);
+  if (feedback) feedback->Play();
+  Restart(vfx);
 }
 
 void HeroViewController::Restart(Engine::ParticleSystem* vfx) {

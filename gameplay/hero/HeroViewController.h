@@ -10,6 +10,10 @@ class MeshRenderer;
 class ParticleSystem;
 } // namespace Engine
 
+namespace Kiv::VuvivOre {
+class FeedbackData;
+}
+
 namespace Gameplay {
 
 class HeroController;
@@ -33,6 +37,10 @@ public:
   Engine::MeshRenderer* bodyRenderer = nullptr;
   Engine::ParticleSystem* dropVfx = nullptr;
   Engine::ParticleSystem* grabVfx = nullptr;
+  // Optional haptics.
+  const Kiv::VuvivOre::FeedbackData* grabFeedback = nullptr;
+  const Kiv::VuvivOre::FeedbackData* dropFeedback = nullptr;
+  const Kiv::VuvivOre::FeedbackData* dropAllFeedback = nullptr;
 
   bool IsInSweatMode() const { return _isinSweatMode; }
 
@@ -43,6 +51,7 @@ public:
 private:
   void HandleMove(float force);
   void SetSweatMode(bool on);
+  void PlayEffect(const Kiv::VuvivOre::FeedbackData* feedback, Engine::ParticleSystem* vfx);
   static void Restart(Engine::ParticleSystem* vfx);
 
   Engine::Material* _mouthMat = nullptr;
@@ -53,6 +62,7 @@ private:
   Engine::EventToken _moveToken = 0;
   Engine::EventToken _grabToken = 0;
   Engine::EventToken _dropToken = 0;
+  Engine::EventToken _acquireAllToken = 0;
 };
 
 } // namespace Gameplay

@@ -1,9 +1,9 @@
 #include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/physics/SpringJoint.h"
 #include "engine/render/LineRenderer.h"
 #include "gameplay/hero/DropAreaController.h"
 #include "gameplay/hero/PickUpRopeController.h"
+#include "lib/audio/AudioData.h"
 #include "tests/hero/HeroFixture.h"
 
 #include <array>
@@ -193,6 +193,16 @@ TEST_F(CarryTest, RopesComeFromThePoolAndJoinTheHeroToItsPickUp) {
   EXPECT_EQ(carry->GrabbedInfos()[0].PickUpRopeController, rope) << "the pooled rope is reused";
 }
 
+// A sound that counts how often it was played.
+struct CountingSound : Kiv::Audio::AudioData {
+  CountingSound() : AudioData("Counting") {
+    const std::array<float, 441> samples{};
+    SetClips({Engine::AudioClip::FromSamples("blip", samples, 44100)});
+  }
+  int plays = 0;
+  void OnPlay() override { ++plays; }
+};
+
 // Counts how often the delivery effect was restarted.
 struct EnableCounter : Engine::Component {
   int enables = 0;
@@ -211,11 +221,7 @@ protected:
     fxCounter = fx->AddComponent<EnableCounter>();
     drop->collectFX = fx;
     Injector().Inject(drop);
-
-    const std::array<float, 4410> samples{};
-    sound = heroObject->AddComponent<Engine::AudioSource>();
-    sound->SetClip(Engine::AudioClip::FromSamples("deliver", samples, 44100));
-    carry->acquireAllSfx = sound;
+    carry->acquireAllSfx = &sound;
   }
   void FlyIn() {
     body->GetTransform().SetPosition({5, 0, 0});
@@ -223,7 +229,7 @@ protected:
   }
   Gameplay::DropAreaController* drop = nullptr;
   EnableCounter* fxCounter = nullptr;
-  Engine::AudioSource* sound = nullptr;
+  CountingSound sound;
 };
 
 TEST_F(DropAreaTest, EnteringWithNothingCarriedDeliversNothingQuietly) {
@@ -232,7 +238,7 @@ TEST_F(DropAreaTest, EnteringWithNothingCarriedDeliversNothingQuietly) {
   FlyIn();
   EXPECT_EQ(*delivered, 1);
   EXPECT_EQ(fxCounter->enables, enablesBefore);
-  EXPECT_FALSE(sound->IsPlaying());
+  EXPECT_EQ(sound.plays, 0);
 }
 
 TEST_F(DropAreaTest, EnteringWithALoadPaysItWithSoundAndEffect) {
@@ -246,7 +252,7 @@ TEST_F(DropAreaTest, EnteringWithALoadPaysItWithSoundAndEffect) {
   EXPECT_EQ(carry->GrabbedCount(), 0);
   EXPECT_FLOAT_EQ(currency.GetValue("copper"), 2.0f);
   EXPECT_EQ(fxCounter->enables, enablesBefore + 1);
-  EXPECT_TRUE(sound->IsPlaying());
+  EXPECT_EQ(sound.plays, 1);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "content/config/GameConfig.h"
 #include "content/templates/hero/HeroLayers.h"
 #include "content/templates/hero/HeroLooks.h"
+#include "content/templates/hero/HeroSounds.h"
 #include "content/templates/hero/PickUpTemplates.h"
 #include "content/templates/tiles/TileLayers.h"
 #include "engine/anim/Animator.h"
@@ -40,13 +41,14 @@ constexpr glm::vec3 RopeOrigin{0.0f, -0.22f, 0.0f};
 constexpr glm::vec3 PadSize{2.6f, 0.16f, 1.0f};
 constexpr glm::vec3 DropZoneSize{2.6f, 2.4f, 1.2f};
 
-// A source of a built-in clip; none when the clip library was not made (silent tests).
-Engine::AudioSource* AddSound(GameObject& root, const char* clip, float volume, bool loop = false) {
-  if (!Engine::AudioClips::Has(clip)) return nullptr;
+// The jetpack's own looping source: its pitch and volume follow the flight.
+Engine::AudioSource* AddHum(GameObject& root, float volume, float pitch) {
+  Engine::AudioClips::Initialize();
   auto* source = root.AddComponent<Engine::AudioSource>();
-  source->SetClip(Engine::AudioClips::Get(clip));
+  source->SetClip(Engine::AudioClips::Get("jetpack_hum"));
   source->SetVolume(volume);
-  source->SetLoop(loop);
+  source->SetPitch(pitch);
+  source->SetLoop(true);
   return source;
 }
 
@@ -69,9 +71,9 @@ Gameplay::HeroPickUpController* AddCarrying(GameObject& root, Gameplay::HeroCont
   carry->layer = Engine::Layers::Bit(PickUpLayer());
   carry->tileLayer = Engine::Layers::Bit(TileLayer());
   carry->ropeTemplate = &Engine::Templates::Get(HeroTemplateNames::PickUpRope);
-  carry->pickUpSfx = AddSound(root, "pickup", 0.7f);
-  carry->dropSfx = AddSound(root, "drop", 0.7f);
-  carry->acquireAllSfx = AddSound(root, "deliver", 0.9f);
+  carry->pickUpSfx = &GrabSound();
+  carry->dropSfx = &DropSound();
+  carry->acquireAllSfx = &DeliverSound();
   return carry;
 }
 
@@ -88,6 +90,9 @@ void AddView(GameObject& root, Gameplay::HeroController& hero, Gameplay::HeroPic
   view->sweatVfx = parts.Sweat;
   view->grabVfx = parts.GrabBurst;
   view->dropVfx = parts.DropBurst;
+  view->grabFeedback = &GrabFeedback();
+  view->dropFeedback = &DropFeedback();
+  view->dropAllFeedback = &DeliverFeedback();
   auto* lean = model.AddComponent<Gameplay::HeroLeanController>();
   lean->animator = animator;
   lean->model = parts.Model;
@@ -95,9 +100,7 @@ void AddView(GameObject& root, Gameplay::HeroController& hero, Gameplay::HeroPic
 
 void AddJetpackSound(GameObject& root, Gameplay::HeroController& hero) {
   const GameConfig::HeroSettings& settings = GameConfig::Get().heroSettings;
-  Engine::AudioSource* hum = AddSound(root, "jetpack_hum", settings.idleVolume, true);
-  if (!hum) return;
-  hum->SetPitch(settings.idlePitch);
+  Engine::AudioSource* hum = AddHum(root, settings.idleVolume, settings.idlePitch);
   auto* sfx = root.AddComponent<Gameplay::JetpackSfxController>();
   sfx->heroController = &hero;
   sfx->source = hum;
