@@ -6,6 +6,7 @@
 #include "gameplay/hero/HeroViewController.h"
 #include "gameplay/hero/IGameModeSource.h"
 #include "gameplay/hero/JetpackSfxController.h"
+#include "gameplay/hero/JoystickScreen.h"
 #include "tests/hero/HeroFixture.h"
 #include "tests/hero/ViewRig.h"
 
@@ -160,6 +161,23 @@ TEST_F(JetpackTest, PausedGameOrProtectModePausesTheHumWithoutStoppingIt) {
   mode.protect = false;
   Frames(1);
   EXPECT_TRUE(source->IsPlaying());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(HeroTest, TheJoystickPictureShowsExactlyWhileTheTuningAsksForIt) {
+  auto* screenObject = Engine::GameObject::Create("JoystickScreen", nullptr, false);
+  auto* screen = screenObject->AddComponent<Gameplay::JoystickScreen>();
+  screen->joystick = Engine::GameObject::Create("Picture", &screenObject->GetTransform());
+  screenObject->SetActive(true);
+  Injector().Inject(screen);
+  for (bool visible : {false, true, false}) {
+    config.joystickVisible = visible;
+    Frames(1);
+    EXPECT_EQ(screen->joystick->ActiveSelf(), visible);
+  }
 }
 
 } // namespace

@@ -1,0 +1,128 @@
+#include "content/config/GameConfig.h"
+#include "content/templates/hero/HeroLayers.h"
+#include "content/templates/hero/HeroTemplates.h"
+#include "engine/anim/Tweens.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Template.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Layers.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "frame/InjectionContainer.h"
+#include "gameplay/hero/HeroController.h"
+#include "gameplay/hero/HeroPickUpController.h"
+#include "gameplay/pickups/PickUpManager.h"
+#include "gameplay/run/InjectConstant.h"
+#include "gameplay/stats/HeroStat.h"
+#include "lib/currency/CurrencyModel.h"
+#include "lib/input/SingleJoystick.h"
+
+#include <cstdio>
+#include <gtest/gtest.h>
+
+namespace {
+
+using Gameplay::HeroController;
+using Gameplay::HeroPickUpController;
+
+// The shipped hero, pick-up manager and drop area, cloned from their templates with the
+// shipped tuning, in an empty cave with gravity.
+class HeroTemplateTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    Engine::Runtime::Reset();
+    Engine::Tweens::Install();
+    Kiv::Injection::InjectionContainer::Reset();
+    Engine::Layers::ResetToDefaults();
+    Engine::Physics::SetGravity({0.0f, -9.81f, 0.0f});
+    Content::GameConfig::Load(Content::GameConfig::DefaultDirectory());
+    Content::RegisterHeroTemplates();
+
+    const Content::GameConfig& config = Content::GameConfig::Get();
+    auto& injector = Kiv::Injection::InjectionContainer::Instance().Injector();
+    injector.Bind<Gameplay::IGameplayConfig>(&config.gameplay);
+    injector.Bind<Gameplay::IHeroData>(&config.hero);
+    injector.Bind<Gameplay::Stats::ICarrySizeStatOwner>(&stats);
+    injector.Bind<Gameplay::Stats::IDrillStrengthStatOwner>(&stats);
+    injector.Bind<Gameplay::Stats::IDrillStrengthMultiplierStatOwner>(&stats);
+    injector.Bind<Gameplay::Stats::ICarryStrengthMultiplierStatOwner>(&stats);
+    injector.Bind<Gameplay::Stats::IMotionSpeedMultiplierStatOwner>(&stats);
+    injector.Bind(&currency, Gameplay::InjectConstant::ResourceCurrency);
+    joystick = Engine::GameObject::Create("Joystick")->AddComponent<Kiv::Inputs::SingleJoystick>();
+    joystick->keyboardSteering = false;
+    injector.Bind(joystick);
+
+    manager = Engine::Templates::Get(Content::HeroTemplateNames::PickUpManager)
+                  .Clone()
+                  ->GetComponent<Gameplay::PickUpManager>();
+    Engine::GameObject* heroObject = Engine::Templates::Get(Content::HeroTemplateNames::Hero).Clone();
+    hero = heroObject->GetComponent<HeroController>();
+    carry = heroObject->GetComponent<HeroPickUpController>();
+    Engine::GameObject* area = Engine::Templates::Get(Content::HeroTemplateNames::DropArea).Clone();
+    area->GetTransform().SetPosition({20, 0, 0});
+  }
+  void TearDown() override {
+    Engine::Runtime::Reset();
+    Kiv::Injection::InjectionContainer::Reset();
+    Engine::Layers::ResetToDefaults();
+  }
+  static void Seconds(float seconds) {
+    for (float t = 0; t < seconds; t += Engine::Time::FixedDeltaTime())
+      Engine::FrameLoop::RunFrame(Engine::Time::FixedDeltaTime());
+  }
+  void SpawnOre(int count) {
+    manager->Create(*Content::GameConfig::Get().pickUps.FindPickUpData("CopperOre"), {0, 0}, count);
+  }
+  // The hero's speed after flying right for a while.
+  float CruiseSpeed() {
+    joystick->Joystick().OnInputChanged().Raise({1, 0});
+    Seconds(2.0f);
+    return glm::length(hero->Velocity());
+  }
+
+  Gameplay::Stats::HeroStat stats;
+  Kiv::Currency::CurrencyModel currency;
+  Kiv::Inputs::SingleJoystick* joystick = nullptr;
+  Gameplay::PickUpManager* manager = nullptr;
+  HeroController* hero = nullptr;
+  HeroPickUpController* carry = nullptr;
+};
+
+TEST_F(HeroTemplateTest, TheHeroHoversGrabsOreThatHangsBelowAndDeliversItAtThePad) {
+  ASSERT_NE(Engine::Templates::Find("CrystalOrePickUp"), nullptr);
+  Seconds(0.5f);
+  EXPECT_NEAR(glm::length(hero->Velocity()), 0.0f, 1e-4f) << "the hero floats where it stopped";
+
+  SpawnOre(2);
+  Seconds(1.5f);
+  ASSERT_EQ(carry->GrabbedCount(), 2);
+  for (const auto& info : carry->GrabbedInfos()) {
+    EXPECT_LT(info.PickUpController->GetTransform().Position().y, hero->body->Position().y);
+    EXPECT_NE(info.PickUpRopeController, nullptr);
+  }
+
+  hero->Teleport({20, 0.5f, 0});
+  Seconds(0.2f);
+  EXPECT_EQ(carry->GrabbedCount(), 0);
+  EXPECT_FLOAT_EQ(currency.GetValue("copper"), 2.0f);
+  EXPECT_TRUE(manager->ActivePickUps().empty());
+}
+
+TEST_F(HeroTemplateTest, CarriedOreVisiblySlowsTheHero) {
+  const float unloaded = CruiseSpeed();
+  joystick->Joystick().OnInputReleased().Raise();
+  hero->Teleport({0, 0, 0});
+  Seconds(0.5f);
+  SpawnOre(3);
+  Seconds(1.0f);
+  ASSERT_EQ(carry->GrabbedCount(), 3);
+  const float loaded = CruiseSpeed();
+  std::printf("cruise speed unloaded %.2f, with three copper ore %.2f\n", unloaded, loaded);
+  EXPECT_GT(unloaded, 3.0f);
+  EXPECT_LT(loaded, 0.75f * unloaded);
+  EXPECT_GT(loaded, 0.2f * unloaded) << "a full load still moves";
+}
+
+} // namespace
