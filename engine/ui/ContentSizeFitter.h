@@ -12,6 +12,9 @@ public:
   // Editor-set.
   FitMode horizontalFit = FitMode::Unconstrained;
   FitMode verticalFit = FitMode::Unconstrained;
+
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 } // namespace Engine

@@ -55,6 +55,10 @@ void SubmitGlyph(ScreenBatch& batch, const UiQuad& q) {
 
 } // namespace
 
+void Graphic::OnEnable() { RectTransform::AttachPart<Graphic>(*this); }
+
+void Graphic::OnDisable() { RectTransform::DetachPart<Graphic>(*this); }
+
 RectTransform& Graphic::Rect() const { return RectTransform::Of(GetGameObject()); }
 
 const UiMesh& Graphic::BuildMesh(const RectTransform& rect) {

@@ -38,6 +38,10 @@ public:
   void Draw(ScreenBatch& batch, const RectTransform& rect);
   const UiMesh& Mesh() const { return _mesh; }
 
+  // A graphic is drawn while enabled: overrides must call these.
+  void OnEnable() override;
+  void OnDisable() override;
+
 protected:
   virtual void PopulateMesh(UiMesh& mesh, const RectTransform& rect) = 0;
 

@@ -1,6 +1,13 @@
 #include "engine/ui/LayoutElement.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
+
 namespace Engine {
+
+void LayoutElement::OnEnable() { RectTransform::AttachPart<LayoutElement>(*this); }
+
+void LayoutElement::OnDisable() { RectTransform::DetachPart<LayoutElement>(*this); }
 
 void LayoutElement::Apply(LayoutSizes& sizes) const {
   const auto set = [](float& value, float override) {

@@ -18,6 +18,8 @@ public:
   float flexibleHeight = -1.0f;
 
   void Apply(LayoutSizes& sizes) const;
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 } // namespace Engine

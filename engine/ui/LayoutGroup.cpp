@@ -32,6 +32,10 @@ void Place(RectTransform& child, glm::vec2 topLeft, glm::vec2 size) {
 
 } // namespace
 
+void LayoutGroup::OnEnable() { RectTransform::AttachPart<LayoutGroup>(*this); }
+
+void LayoutGroup::OnDisable() { RectTransform::DetachPart<LayoutGroup>(*this); }
+
 LayoutSizes LayoutGroup::ChildSizes(const RectTransform& child) const {
   LayoutSizes s = child.Sizes();
   for (int axis = 0; axis < 2; ++axis) {

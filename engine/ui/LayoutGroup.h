@@ -28,6 +28,8 @@ public:
   virtual int MainAxis() const = 0;
 
   void ContributeLayout(LayoutSizes& sizes, const RectTransform& self) const;
+  void OnEnable() override;
+  void OnDisable() override;
   void ArrangeChildren(const RectTransform& self) const;
 
 private:

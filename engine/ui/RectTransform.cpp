@@ -6,20 +6,33 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
 
+#include <unordered_map>
+
 namespace Engine {
 namespace {
 
-template <typename T> T* Usable(T* component) { return component && component->IsAlive() && component->Enabled() ? component : nullptr; }
-
 template <typename T> void Keep(T*& slot, Component* c) {
-  if (!slot)
-    if (auto* t = dynamic_cast<T*>(c)) slot = t;
+  if (slot || !c->IsAlive() || !c->Enabled()) return;
+  if (auto* t = dynamic_cast<T*>(c)) slot = t;
 }
 
 
 } // namespace
 
-RectTransform* ChildRect(const Transform& child) { return child.GetGameObject().GetComponent<RectTransform>(); }
+namespace {
+// Enabled rectangles by object: the passes look children up every frame, and a component
+// search by type costs a failed dynamic_cast per other component.
+std::unordered_map<const GameObject*, RectTransform*>& EnabledRects() {
+  static std::unordered_map<const GameObject*, RectTransform*> rects;
+  return rects;
+}
+} // namespace
+
+RectTransform* ChildRect(const Transform& child) {
+  const auto& rects = EnabledRects();
+  auto it = rects.find(&child.GetGameObject());
+  return it == rects.end() ? nullptr : it->second;
+}
 
 RectTransform& RectTransform::Of(GameObject& object) {
   if (auto* rect = object.GetComponent<RectTransform>()) return *rect;
@@ -59,31 +72,30 @@ void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
   sizeDelta[axis] = size - (anchorMax[axis] - anchorMin[axis]) * _parentSize[axis];
 }
 
-bool RectTransform::IgnoresLayout() const {
-  const LayoutElement* element = Usable(GetGameObject().GetComponent<LayoutElement>());
-  return element && element->ignoreLayout;
-}
+// The parts are those of this frame's layout pass, which groups run inside.
+bool RectTransform::IgnoresLayout() const { return _element && _element->ignoreLayout; }
 
-void RectTransform::RefreshParts() {
-  _graphic = nullptr;
-  _group = nullptr;
-  _fitter = nullptr;
-  _element = nullptr;
+// Parts enabled before this rectangle existed (or was enabled) are found once, here.
+void RectTransform::OnEnable() {
+  EnabledRects()[&GetGameObject()] = this;
   for (const auto& c : GetGameObject().Components()) {
     Keep(_graphic, c.get());
     Keep(_group, c.get());
     Keep(_fitter, c.get());
     Keep(_element, c.get());
   }
-  _graphic = Usable(_graphic);
-  _group = Usable(_group);
-  _fitter = Usable(_fitter);
-  _element = Usable(_element);
+}
+
+void RectTransform::OnDisable() {
+  if (auto it = EnabledRects().find(&GetGameObject()); it != EnabledRects().end() && it->second == this) EnabledRects().erase(it);
+  _graphic = nullptr;
+  _group = nullptr;
+  _fitter = nullptr;
+  _element = nullptr;
 }
 
 // Post-order: children's sizes are known when a group adds them up.
 void RectTransform::CalculateLayout() {
-  RefreshParts();
   for (Transform* child : GetTransform().Children())
     if (child->GetGameObject().ActiveSelf())
       if (RectTransform* rect = ChildRect(*child)) rect->CalculateLayout();

@@ -51,14 +51,27 @@ public:
   float OwnSize(int axis) const;
 
   // Layout passes (the UI system runs them).
-  void RefreshParts();
   void CalculateLayout();
   void Arrange(const Rect& parentRect, glm::vec2 parentOrigin, glm::vec2 parentScale);
   Graphic* GetGraphic() const { return _graphic; }
   LayoutElement* GetLayoutElement() const { return _element; }
   bool IgnoresLayout() const;
 
+  // The parts of this object's UI, kept by the parts themselves while they are enabled, so
+  // a frame's passes need no component lookups. A part gives its object a rectangle.
+  template <class T> static void AttachPart(T& part) { Of(part.GetGameObject()).Slot(&part) = &part; }
+  template <class T> static void DetachPart(T& part) {
+    if (auto* rect = part.GetGameObject().template GetComponent<RectTransform>(); rect && rect->Slot(&part) == &part)
+      rect->Slot(&part) = nullptr;
+  }
+  void OnEnable() override;
+  void OnDisable() override;
+
 private:
+  Graphic*& Slot(const Graphic*) { return _graphic; }
+  LayoutGroup*& Slot(const LayoutGroup*) { return _group; }
+  ContentSizeFitter*& Slot(const ContentSizeFitter*) { return _fitter; }
+  LayoutElement*& Slot(const LayoutElement*) { return _element; }
   void ComputeRect(const Rect& parentRect);
   void ApplyFitter();
 
@@ -74,7 +87,7 @@ private:
   LayoutElement* _element = nullptr;
 };
 
-// The rectangle of a child object (each UI object has one), or null.
+// The enabled rectangle of an active child object (each UI object has one), or null.
 RectTransform* ChildRect(const Transform& child);
 
 } // namespace Engine
