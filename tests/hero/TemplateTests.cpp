@@ -18,7 +18,9 @@
 #include "gameplay/stats/HeroStat.h"
 #include "lib/currency/CurrencyModel.h"
 #include "lib/input/SingleJoystick.h"
+#include "tests/support/AllocationCounter.h"
 
+#include <cmath>
 #include <cstdio>
 #include <gtest/gtest.h>
 
@@ -123,6 +125,29 @@ TEST_F(HeroTemplateTest, CarriedOreVisiblySlowsTheHero) {
   EXPECT_GT(unloaded, 3.0f);
   EXPECT_LT(loaded, 0.75f * unloaded);
   EXPECT_GT(loaded, 0.2f * unloaded) << "a full load still moves";
+}
+
+// The shipped hero with its pictures, sounds and effects: steering, grabbing, hauling and
+// delivering run without allocating once everything pooled is warm.
+TEST_F(HeroTemplateTest, HaulingWithTheShippedHeroAllocatesNothingOnceWarm) {
+  auto trip = [this] {
+    hero->Teleport({0, 0, 0});
+    SpawnOre(3);
+    for (int i = 0; i < 40; ++i) {
+      joystick->Joystick().OnInputChanged().Raise({std::cos(i * 0.2f), std::sin(i * 0.2f)});
+      Seconds(Engine::Time::FixedDeltaTime());
+    }
+    joystick->Joystick().OnInputReleased().Raise();
+    hero->Teleport({20, 0.5f, 0});
+    Seconds(0.3f);
+  };
+  for (int i = 0; i < 4; ++i) trip();
+  ASSERT_FLOAT_EQ(currency.GetValue("copper"), 12.0f);
+
+  TestSupport::AllocationCounter counter;
+  for (int i = 0; i < 4; ++i) trip();
+  EXPECT_EQ(counter.Count(), 0u);
+  EXPECT_FLOAT_EQ(currency.GetValue("copper"), 24.0f);
 }
 
 } // namespace
