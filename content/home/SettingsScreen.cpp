@@ -2,12 +2,9 @@
 
 #include "content/home/HomeStyle.h"
 #include "content/home/UiBuild.h"
-#include "engine/audio/AudioMixer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/input/Input.h"
-#include "engine/platform/Haptics.h"
-#include "engine/platform/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
@@ -18,21 +15,28 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "lib/audio/AudioSettingController.h"
+#include "lib/feedback/HapticsSettingController.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace Home {
 namespace {
 using namespace Content;
 using Engine::RectTransform;
 
+using Kiv::Settings::AudioSettingController;
+using Kiv::Settings::HapticsSettingController;
+
 constexpr float MaxVolumeDecibels = 0.0f;
+constexpr float DefaultVolume = 1.0f;
 
 float StoredVolume(const char* key) {
-  const float v = Engine::Prefs::GetFloat(key, 1.0f);
-  return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 1.0f;
+  return std::clamp(AudioSettingController::StoredValue(key, DefaultVolume), 0.0f, 1.0f);
 }
+
+// The slider's value is stored and sent to the mixer by the audio library's controller.
+Engine::Slider& VolumeRow(Engine::Transform& panel, const char* icon, const char* caption, const char* key);
 
 // One row: an icon, a caption and a control that takes the rest of the width.
 RectTransform& Row(Engine::Transform& parent, const char* icon, const char* caption) {
@@ -54,6 +58,17 @@ RectTransform& Row(Engine::Transform& parent, const char* icon, const char* capt
 void Flexible(Engine::GameObject& o, float height) {
   o.AddComponent<Engine::LayoutElement>()->flexibleWidth = 1;
   RectTransform::Of(o).SetSize({0, height});
+}
+
+Engine::Slider& VolumeRow(Engine::Transform& panel, const char* icon, const char* caption, const char* key) {
+  Engine::Slider& slider = UiBuild::VolumeSlider(Row(panel, icon, caption).GetTransform(), key);
+  Flexible(slider.GetGameObject(), 44);
+  auto* controller = slider.GetGameObject().AddComponent<AudioSettingController>();
+  controller->channelId = key;
+  controller->maxVolume = MaxVolumeDecibels;
+  controller->defaultSliderValue = DefaultVolume;
+  controller->BindSlider(slider);
+  return slider;
 }
 
 void Build(Engine::GameObject& root) {
@@ -79,12 +94,11 @@ void Build(Engine::GameObject& root) {
   Engine::Label& title = UiBuild::Text(panel.GetTransform(), "SETTINGS", 44, HomeStyle::Title, true);
   title.GetGameObject().AddComponent<Engine::LayoutElement>()->preferredHeight = 70;
 
-  Engine::Slider& music = UiBuild::VolumeSlider(Row(panel.GetTransform(), "sound_on", "Music").GetTransform(), "MusicSlider");
-  Flexible(music.GetGameObject(), 44);
-  Engine::Slider& sfx = UiBuild::VolumeSlider(Row(panel.GetTransform(), "sound_on", "Sound effects").GetTransform(), "SfxSlider");
-  Flexible(sfx.GetGameObject(), 44);
+  Engine::Slider& music = VolumeRow(panel.GetTransform(), "sound_on", "Music", SettingsScreen::MusicKey);
+  Engine::Slider& sfx = VolumeRow(panel.GetTransform(), "sound_on", "Sound effects", SettingsScreen::SfxKey);
   RectTransform& vibrationRow = Row(panel.GetTransform(), "vibration", "Vibration");
   Engine::Toggle& haptics = UiBuild::Switch(vibrationRow.GetTransform(), "HapticsToggle");
+  haptics.GetGameObject().AddComponent<HapticsSettingController>()->BindToggle(haptics);
   haptics.GetGameObject().AddComponent<Engine::LayoutElement>()->preferredWidth = 84;
   RectTransform::Of(haptics.GetGameObject()).SetSize({84, 46});
 
@@ -117,29 +131,12 @@ const Engine::Template& SettingsScreen::ScreenTemplate() {
   return Engine::Templates::Register("SettingsScreen", Build);
 }
 
-void SettingsScreen::SetVolume(const char* key, float value) {
-  const float v = std::clamp(value, 0.0f, 1.0f);
-  Engine::Prefs::SetFloat(key, v);
-  Engine::AudioMixer::SetFloat(key, v * (MaxVolumeDecibels - Engine::AudioMixer::SilentDecibels) +
-                                        Engine::AudioMixer::SilentDecibels);
-}
-
-void SettingsScreen::SetHaptics(bool on) {
-  Engine::Prefs::SetInt(HapticsKey, on ? 1 : 0);
-  Engine::Haptics::SetEnabled(on);
-}
-
 void SettingsScreen::ApplyStoredSettings() {
-  for (const char* key : {MusicKey, SfxKey})
-    Engine::AudioMixer::SetFloat(key, StoredVolume(key) * (MaxVolumeDecibels - Engine::AudioMixer::SilentDecibels) +
-                                          Engine::AudioMixer::SilentDecibels);
-  Engine::Haptics::SetEnabled(Engine::Prefs::GetInt(HapticsKey, 0) == 1);
+  for (const char* key : {MusicKey, SfxKey}) AudioSettingController::ApplyStored(key, MaxVolumeDecibels, DefaultVolume);
+  HapticsSettingController::ApplyStored();
 }
 
 void SettingsScreen::OnCreated() {
-  if (Engine::Slider* s = musicSlider.Get()) s->OnValueChanged.Subscribe([](float v) { SetVolume(MusicKey, v); });
-  if (Engine::Slider* s = sfxSlider.Get()) s->OnValueChanged.Subscribe([](float v) { SetVolume(SfxKey, v); });
-  if (Engine::Toggle* t = hapticsToggle.Get()) t->OnValueChanged.Subscribe([](bool on) { SetHaptics(on); });
   for (Engine::Button* b : {closeButton.Get(), backButton.Get()})
     if (b) b->OnClick.Subscribe([this] { Close(); });
 }
@@ -148,7 +145,7 @@ void SettingsScreen::OnCreated() {
 void SettingsScreen::OnOpened() {
   if (Engine::Slider* s = musicSlider.Get()) s->SetValueWithoutNotify(StoredVolume(MusicKey));
   if (Engine::Slider* s = sfxSlider.Get()) s->SetValueWithoutNotify(StoredVolume(SfxKey));
-  if (Engine::Toggle* t = hapticsToggle.Get()) t->SetIsOnWithoutNotify(Engine::Prefs::GetInt(HapticsKey, 0) == 1);
+  if (Engine::Toggle* t = hapticsToggle.Get()) t->SetIsOnWithoutNotify(HapticsSettingController::StoredIsOn());
 }
 
 void SettingsScreen::Update() {

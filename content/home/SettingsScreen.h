@@ -14,9 +14,9 @@ class Toggle;
 
 namespace Home {
 
-// Music and sound-effect volumes, vibration, and a way back. The volumes are stored in the
-// preferences under their mixer parameter names and sent to the mixer in decibels; the
-// vibration choice is stored under "Haptics" (1 or 0, off by default).
+// Music and sound-effect volumes, vibration, and a way back. The audio library's controllers
+// store the volumes under their mixer parameter names and drive the mixer; the feedback
+// library's stores the vibration choice under "Haptics" (1 or 0, off by default).
 class SettingsScreen : public Kiv::UiFramework::UIScreen<> {
 public:
   static constexpr const char* MusicKey = "MusicVolume";
@@ -40,10 +40,6 @@ public:
 protected:
   void OnCreated() override;
   void OnOpened() override;
-
-private:
-  static void SetVolume(const char* key, float value);
-  static void SetHaptics(bool on);
 };
 
 } // namespace Home

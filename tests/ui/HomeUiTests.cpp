@@ -1,6 +1,7 @@
 #include "content/home/HomeScreen.h"
 #include "content/home/HomeUi.h"
 #include "content/home/SettingsScreen.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -112,7 +113,10 @@ TEST_P(HomeUiTest, SettingsStoreVolumesAndVibrationAndCloseAgain) {
   const Rect bar = RectTransform::Of(music.GetGameObject()).ScreenRect();
   Tap({bar.X + bar.Width * 0.25f, bar.Center().y});
   EXPECT_NEAR(Prefs::GetFloat(Home::SettingsScreen::MusicKey, -1), 0.25f, 0.01f);
-  EXPECT_FALSE(Prefs::HasKey(Home::SettingsScreen::SfxKey));
+  float decibels = 0;
+  ASSERT_TRUE(AudioMixer::GetFloat(Home::SettingsScreen::MusicKey, decibels));
+  EXPECT_NEAR(decibels, -60.0f, 1.0f);
+  EXPECT_FLOAT_EQ(Prefs::GetFloat(Home::SettingsScreen::SfxKey, 1.0f), 1.0f);
 
   EXPECT_EQ(Prefs::GetInt(Home::SettingsScreen::HapticsKey, 0), 0);
   Tap(Centre(*settings.hapticsToggle.Get()));
