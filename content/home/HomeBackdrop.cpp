@@ -39,12 +39,12 @@ void BuildHomeBackdrop(Engine::Transform& canvas) {
   UiBuild::VerticalGradient(sky, HomeStyle::SkyTop, HomeStyle::SkyBottom);
   Engine::Transform& back = sky.GetTransform();
 
-  static constexpr Rock farTop[] = {{0.04f, 90, 120}, {0.17f, 60, 70}, {0.31f, 110, 150}, {0.52f, 70, 90},
+  static constexpr Rock farTop[] = {{0.04f, 90, 120},  {0.17f, 60, 70},  {0.31f, 110, 150}, {0.52f, 70, 90},
                                     {0.66f, 120, 130}, {0.83f, 80, 100}, {0.96f, 110, 160}};
   static constexpr Rock nearTop[] = {{0.1f, 70, 60}, {0.24f, 46, 100}, {0.44f, 54, 50},
-                                     {0.6f, 40, 80}, {0.76f, 64, 55}, {0.9f, 50, 90}};
-  static constexpr Rock farFloor[] = {{0.0f, 260, 90}, {0.22f, 200, 60}, {0.45f, 300, 70},
-                                      {0.7f, 240, 80}, {0.95f, 280, 110}};
+                                     {0.6f, 40, 80}, {0.76f, 64, 55},  {0.9f, 50, 90}};
+  static constexpr Rock farFloor[] = {
+      {0.0f, 260, 90}, {0.22f, 200, 60}, {0.45f, 300, 70}, {0.7f, 240, 80}, {0.95f, 280, 110}};
   static constexpr Rock nearFloor[] = {{0.08f, 220, 50}, {0.35f, 260, 40}, {0.62f, 200, 45}, {0.88f, 240, 55}};
   Rocks(back, farTop, std::size(farTop), 1.0f, HomeStyle::RockFar);
   Rocks(back, nearTop, std::size(nearTop), 1.0f, HomeStyle::RockNear);

@@ -66,7 +66,8 @@ void Build(Engine::GameObject& root) {
   BuildTitle(root.GetTransform());
   screen->playButton = &BuildPlay(root.GetTransform());
   screen->settingsButton = &BuildSettings(root.GetTransform());
-  Engine::Label& hint = UiBuild::Text(root.GetTransform(), "Break rock, find ore, upgrade your rig.", 24, HomeStyle::TextDim);
+  Engine::Label& hint =
+      UiBuild::Text(root.GetTransform(), "Break rock, find ore, upgrade your rig.", 24, HomeStyle::TextDim);
   hint.Rect().SetAnchor({0.5f, 0.5f}).SetPosition({0, -176}).SetSize({760, 40});
   hint.Rect().pivot = {0.5f, 1.0f};
 }

@@ -49,7 +49,8 @@ RectTransform& Row(Engine::Transform& parent, const char* icon, const char* capt
   Engine::Image& image = UiBuild::Icon(row.GetTransform(), icon);
   image.Rect().SetSize({48, 48});
   image.GetGameObject().AddComponent<Engine::LayoutElement>()->preferredWidth = 48;
-  Engine::Label& label = UiBuild::Text(row.GetTransform(), caption, 30, HomeStyle::Text, false, Engine::TextAnchor::MiddleLeft);
+  Engine::Label& label =
+      UiBuild::Text(row.GetTransform(), caption, 30, HomeStyle::Text, false, Engine::TextAnchor::MiddleLeft);
   label.Rect().SetSize({230, 60});
   label.GetGameObject().AddComponent<Engine::LayoutElement>()->preferredWidth = 230;
   return row;
@@ -104,7 +105,8 @@ void Build(Engine::GameObject& root) {
 
   RectTransform& footer = UiBuild::Node(panel.GetTransform(), "Footer");
   footer.GetGameObject().AddComponent<Engine::LayoutElement>()->preferredHeight = 76;
-  Engine::Button& back = UiBuild::RoundButton(footer.GetTransform(), "BackButton", HomeStyle::Accent, HomeStyle::AccentEdge, 24);
+  Engine::Button& back =
+      UiBuild::RoundButton(footer.GetTransform(), "BackButton", HomeStyle::Accent, HomeStyle::AccentEdge, 24);
   RectTransform::Of(back.GetGameObject()).SetAnchor({0.5f, 0.5f}).SetSize({250, 76});
   auto* backRow = back.GetGameObject().AddComponent<Engine::HorizontalLayoutGroup>();
   backRow->childAlignment = Engine::TextAnchor::MiddleCenter;
@@ -112,7 +114,8 @@ void Build(Engine::GameObject& root) {
   UiBuild::Icon(back.GetTransform(), "back").Rect().SetSize({40, 40});
   UiBuild::Text(back.GetTransform(), "BACK", 36, {1, 1, 1, 1}, true).Rect().SetSize({110, 60});
 
-  Engine::Button& close = UiBuild::RoundButton(panel.GetTransform(), "CloseButton", HomeStyle::PanelEdge, HomeStyle::Panel, 26);
+  Engine::Button& close =
+      UiBuild::RoundButton(panel.GetTransform(), "CloseButton", HomeStyle::PanelEdge, HomeStyle::Panel, 26);
   close.GetGameObject().AddComponent<Engine::LayoutElement>()->ignoreLayout = true;
   RectTransform::Of(close.GetGameObject()).SetAnchor({1, 1}).SetPosition({-18, -18}).SetSize({64, 64});
   UiBuild::Icon(close.GetTransform(), "close").Rect().Stretch(16);

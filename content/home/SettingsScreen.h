@@ -2,6 +2,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/core/Template.h"
+#include "lib/feedback/HapticsSettingController.h"
 #include "lib/ui/UIScreen.h"
 
 #include <string>
@@ -21,7 +22,7 @@ class SettingsScreen : public Kiv::UiFramework::UIScreen<> {
 public:
   static constexpr const char* MusicKey = "MusicVolume";
   static constexpr const char* SfxKey = "SfxVolume";
-  static constexpr const char* HapticsKey = "Haptics";
+  static constexpr const char* HapticsKey = Kiv::Settings::HapticsSettingController::SaveKey;
 
   // Editor-set.
   Engine::Handle<Engine::Slider> musicSlider;

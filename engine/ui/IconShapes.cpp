@@ -24,7 +24,9 @@ float Segment(glm::vec2 p, glm::vec2 a, glm::vec2 b, float thickness) {
 }
 
 // Distance to the nearest edge, signed by the crossing rule (any simple polygon).
-float Polygon(glm::vec2 p, std::initializer_list<glm::vec2> points) { return Polygon(p, points.begin(), points.size()); }
+float Polygon(glm::vec2 p, std::initializer_list<glm::vec2> points) {
+  return Polygon(p, points.begin(), points.size());
+}
 
 float Polygon(glm::vec2 p, const glm::vec2* v, size_t n) {
   float d = glm::dot(p - v[0], p - v[0]);
@@ -33,7 +35,7 @@ float Polygon(glm::vec2 p, const glm::vec2* v, size_t n) {
     const glm::vec2 e = v[j] - v[i], w = p - v[i];
     const glm::vec2 b = w - e * std::clamp(glm::dot(w, e) / glm::dot(e, e), 0.0f, 1.0f);
     d = std::min(d, glm::dot(b, b));
-    const bool c1 = p.y >= v[i].y, c2 = p.y < v[j].y, c3 = e.x * w.y > e.y * w.x;
+    const bool c1 = p.y >= v[i].y, c2 = p.y<v[j].y, c3 = e.x * w.y> e.y * w.x;
     if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) s = -s;
   }
   return s * std::sqrt(d);

@@ -1,6 +1,6 @@
 #pragma once
-#include <glm/vec2.hpp>
 #include <cstddef>
+#include <glm/vec2.hpp>
 #include <initializer_list>
 
 namespace Engine::IconShapes {

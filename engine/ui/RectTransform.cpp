@@ -16,7 +16,6 @@ template <typename T> void Keep(T*& slot, Component* c) {
   if (auto* t = dynamic_cast<T*>(c)) slot = t;
 }
 
-
 } // namespace
 
 namespace {
@@ -87,7 +86,8 @@ void RectTransform::OnEnable() {
 }
 
 void RectTransform::OnDisable() {
-  if (auto it = EnabledRects().find(&GetGameObject()); it != EnabledRects().end() && it->second == this) EnabledRects().erase(it);
+  if (auto it = EnabledRects().find(&GetGameObject()); it != EnabledRects().end() && it->second == this)
+    EnabledRects().erase(it);
   _graphic = nullptr;
   _group = nullptr;
   _fitter = nullptr;

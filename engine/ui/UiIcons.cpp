@@ -68,7 +68,9 @@ void Gem(IconPainter& p) {
   p.Fill({0.18f, 0.72f, 0.98f, 1}, [](vec2 q) {
     return Polygon(q, {{-0.55f, 0.6f}, {0.55f, 0.6f}, {0.92f, 0.15f}, {0.0f, -0.92f}, {-0.92f, 0.15f}});
   });
-  p.Fill({0.62f, 0.93f, 1.0f, 1}, [](vec2 q) { return Polygon(q, {{-0.32f, 0.6f}, {0.32f, 0.6f}, {0.45f, 0.15f}, {-0.45f, 0.15f}}); });
+  p.Fill({0.62f, 0.93f, 1.0f, 1}, [](vec2 q) {
+    return Polygon(q, {{-0.32f, 0.6f}, {0.32f, 0.6f}, {0.45f, 0.15f}, {-0.45f, 0.15f}});
+  });
   p.Fill({0.08f, 0.5f, 0.85f, 1}, [](vec2 q) { return Polygon(q, {{0.45f, 0.15f}, {0.92f, 0.15f}, {0.0f, -0.92f}}); });
 }
 
@@ -76,7 +78,9 @@ void Ore(IconPainter& p) {
   p.Fill({0.46f, 0.39f, 0.33f, 1}, [](vec2 q) {
     return Polygon(q, {{-0.88f, -0.55f}, {-0.72f, 0.3f}, {-0.2f, 0.78f}, {0.52f, 0.62f}, {0.9f, 0.0f}, {0.6f, -0.72f}});
   });
-  p.Fill({0.6f, 0.52f, 0.45f, 1}, [](vec2 q) { return Polygon(q, {{-0.72f, 0.3f}, {-0.2f, 0.78f}, {0.52f, 0.62f}, {-0.1f, 0.35f}}); });
+  p.Fill({0.6f, 0.52f, 0.45f, 1}, [](vec2 q) {
+    return Polygon(q, {{-0.72f, 0.3f}, {-0.2f, 0.78f}, {0.52f, 0.62f}, {-0.1f, 0.35f}});
+  });
   const auto chip = [](vec2 c, float r) {
     return [c, r](vec2 q) { return Polygon(q, {c + vec2(0, r), c + vec2(r, 0), c + vec2(0, -r), c + vec2(-r, 0)}); };
   };
@@ -106,22 +110,28 @@ void Shield(IconPainter& p) {
 
 void Bolt(IconPainter& p) {
   p.Fill({1.0f, 0.84f, 0.2f, 1}, [](vec2 q) {
-    return Polygon(q, {{0.18f, 0.95f}, {-0.6f, -0.08f}, {-0.06f, -0.08f}, {-0.22f, -0.95f}, {0.6f, 0.12f}, {0.06f, 0.12f}});
+    return Polygon(
+        q, {{0.18f, 0.95f}, {-0.6f, -0.08f}, {-0.06f, -0.08f}, {-0.22f, -0.95f}, {0.6f, 0.12f}, {0.06f, 0.12f}});
   });
 }
 
 void Drill(IconPainter& p) {
   p.Fill({0.95f, 0.55f, 0.15f, 1}, [](vec2 q) { return Box(q, {-0.52f, 0.0f}, {0.36f, 0.32f}, 0.1f); });
   p.Fill({0.35f, 0.3f, 0.28f, 1}, [](vec2 q) { return Box(q, {-0.6f, -0.45f}, {0.12f, 0.2f}, 0.05f); });
-  p.Fill({0.78f, 0.8f, 0.85f, 1}, [](vec2 q) { return Polygon(q, {{-0.16f, 0.34f}, {-0.16f, -0.34f}, {0.95f, 0.0f}}); });
+  p.Fill({0.78f, 0.8f, 0.85f, 1}, [](vec2 q) {
+    return Polygon(q, {{-0.16f, 0.34f}, {-0.16f, -0.34f}, {0.95f, 0.0f}});
+  });
   for (float x : {0.1f, 0.4f})
-    p.Fill({0.45f, 0.48f, 0.55f, 1}, [x](vec2 q) { return Segment(q, {x - 0.06f, 0.26f - x * 0.3f}, {x + 0.08f, -0.22f + x * 0.3f}, 0.07f); });
+    p.Fill({0.45f, 0.48f, 0.55f, 1}, [x](vec2 q) {
+      return Segment(q, {x - 0.06f, 0.26f - x * 0.3f}, {x + 0.08f, -0.22f + x * 0.3f}, 0.07f);
+    });
 }
 
 void Gear(IconPainter& p) {
   p.Fill({0.72f, 0.75f, 0.8f, 1}, [](vec2 q) {
     float d = Circle(q, {0, 0}, 0.6f);
-    for (int k = 0; k < 8; ++k) d = Union(d, Box(Rotate(q, -float(k) * Pi / 4.0f), {0.72f, 0.0f}, {0.2f, 0.15f}, 0.04f));
+    for (int k = 0; k < 8; ++k)
+      d = Union(d, Box(Rotate(q, -float(k) * Pi / 4.0f), {0.72f, 0.0f}, {0.2f, 0.15f}, 0.04f));
     return Subtract(d, Circle(q, {0, 0}, 0.24f));
   });
 }
@@ -131,36 +141,43 @@ void Play(IconPainter& p) {
 }
 
 void Pause(IconPainter& p) {
-  p.Fill(White, [](vec2 q) { return Union(Box(q, {-0.3f, 0}, {0.15f, 0.62f}, 0.06f), Box(q, {0.3f, 0}, {0.15f, 0.62f}, 0.06f)); });
+  p.Fill(White, [](vec2 q) {
+    return Union(Box(q, {-0.3f, 0}, {0.15f, 0.62f}, 0.06f), Box(q, {0.3f, 0}, {0.15f, 0.62f}, 0.06f));
+  });
 }
 
 void Back(IconPainter& p) {
   p.Fill(White, [](vec2 q) {
-    const float head = Union(Segment(q, {-0.6f, 0}, {-0.08f, 0.52f}, 0.22f), Segment(q, {-0.6f, 0}, {-0.08f, -0.52f}, 0.22f));
+    const float head =
+        Union(Segment(q, {-0.6f, 0}, {-0.08f, 0.52f}, 0.22f), Segment(q, {-0.6f, 0}, {-0.08f, -0.52f}, 0.22f));
     return Union(head, Segment(q, {-0.58f, 0}, {0.68f, 0}, 0.22f));
   });
 }
 
 void Close(IconPainter& p) {
   p.Fill(White, [](vec2 q) {
-    return Union(Segment(q, {-0.58f, -0.58f}, {0.58f, 0.58f}, 0.24f), Segment(q, {-0.58f, 0.58f}, {0.58f, -0.58f}, 0.24f));
+    return Union(Segment(q, {-0.58f, -0.58f}, {0.58f, 0.58f}, 0.24f),
+                 Segment(q, {-0.58f, 0.58f}, {0.58f, -0.58f}, 0.24f));
   });
 }
 
 float Speaker(vec2 q) {
-  return Polygon(q, {{-0.85f, 0.24f}, {-0.45f, 0.24f}, {-0.05f, 0.62f}, {-0.05f, -0.62f}, {-0.45f, -0.24f}, {-0.85f, -0.24f}});
+  return Polygon(
+      q, {{-0.85f, 0.24f}, {-0.45f, 0.24f}, {-0.05f, 0.62f}, {-0.05f, -0.62f}, {-0.45f, -0.24f}, {-0.85f, -0.24f}});
 }
 
 void SoundOn(IconPainter& p) {
   p.Fill(White, [](vec2 q) {
-    const float waves = Union(Arc(q, {-0.05f, 0}, 0.38f, 0.13f, -0.85f, 0.85f), Arc(q, {-0.05f, 0}, 0.7f, 0.13f, -0.9f, 0.9f));
+    const float waves =
+        Union(Arc(q, {-0.05f, 0}, 0.38f, 0.13f, -0.85f, 0.85f), Arc(q, {-0.05f, 0}, 0.7f, 0.13f, -0.9f, 0.9f));
     return Union(Speaker(q), waves);
   });
 }
 
 void SoundOff(IconPainter& p) {
   p.Fill(White, [](vec2 q) {
-    const float cross = Union(Segment(q, {0.25f, 0.3f}, {0.8f, -0.3f}, 0.15f), Segment(q, {0.25f, -0.3f}, {0.8f, 0.3f}, 0.15f));
+    const float cross =
+        Union(Segment(q, {0.25f, 0.3f}, {0.8f, -0.3f}, 0.15f), Segment(q, {0.25f, -0.3f}, {0.8f, 0.3f}, 0.15f));
     return Union(Speaker(q), cross);
   });
 }
@@ -176,8 +193,9 @@ void Vibration(IconPainter& p) {
 
 void Lock(IconPainter& p) {
   p.Fill(White, [](vec2 q) {
-    const float shackle = Union(Arc(q, {0, 0.22f}, 0.36f, 0.16f, 0.0f, Pi),
-                                Union(Segment(q, {-0.36f, 0.22f}, {-0.36f, 0.0f}, 0.16f), Segment(q, {0.36f, 0.22f}, {0.36f, 0.0f}, 0.16f)));
+    const float shackle =
+        Union(Arc(q, {0, 0.22f}, 0.36f, 0.16f, 0.0f, Pi), Union(Segment(q, {-0.36f, 0.22f}, {-0.36f, 0.0f}, 0.16f),
+                                                                Segment(q, {0.36f, 0.22f}, {0.36f, 0.0f}, 0.16f)));
     const float body = Subtract(Box(q, {0, -0.32f}, {0.6f, 0.45f}, 0.1f), Circle(q, {0, -0.26f}, 0.12f));
     return Union(shackle, body);
   });
@@ -195,7 +213,8 @@ void Star(IconPainter& p) {
 
 void Check(IconPainter& p) {
   p.Fill(White, [](vec2 q) {
-    return Union(Segment(q, {-0.62f, 0.02f}, {-0.16f, -0.46f}, 0.26f), Segment(q, {-0.16f, -0.46f}, {0.68f, 0.5f}, 0.26f));
+    return Union(Segment(q, {-0.62f, 0.02f}, {-0.16f, -0.46f}, 0.26f),
+                 Segment(q, {-0.16f, -0.46f}, {0.68f, 0.5f}, 0.26f));
   });
 }
 
@@ -205,23 +224,23 @@ struct IconDef {
 };
 
 constexpr std::array<IconDef, 18> Icons{{{"coin", Coin},
-                                          {"gem", Gem},
-                                          {"ore", Ore},
-                                          {"heart", Heart},
-                                          {"shield", Shield},
-                                          {"bolt", Bolt},
-                                          {"drill", Drill},
-                                          {"gear", Gear},
-                                          {"play", Play},
-                                          {"pause", Pause},
-                                          {"back", Back},
-                                          {"close", Close},
-                                          {"sound_on", SoundOn},
-                                          {"sound_off", SoundOff},
-                                          {"vibration", Vibration},
-                                          {"lock", Lock},
-                                          {"star", Star},
-                                          {"check", Check}}};
+                                         {"gem", Gem},
+                                         {"ore", Ore},
+                                         {"heart", Heart},
+                                         {"shield", Shield},
+                                         {"bolt", Bolt},
+                                         {"drill", Drill},
+                                         {"gear", Gear},
+                                         {"play", Play},
+                                         {"pause", Pause},
+                                         {"back", Back},
+                                         {"close", Close},
+                                         {"sound_on", SoundOn},
+                                         {"sound_off", SoundOff},
+                                         {"vibration", Vibration},
+                                         {"lock", Lock},
+                                         {"star", Star},
+                                         {"check", Check}}};
 
 } // namespace
 

@@ -33,7 +33,8 @@ void InstallPhase() {
   }
   auto& subs = render->SubPhases;
   // Before the screen layer is drawn; when the renderer adds its phases later they follow.
-  auto at = std::find_if(subs.begin(), subs.end(), [](const FramePhase& p) { return p.Type == TypeKeyOf<Phases::DrawScreen>(); });
+  auto at = std::find_if(subs.begin(), subs.end(),
+                         [](const FramePhase& p) { return p.Type == TypeKeyOf<Phases::DrawScreen>(); });
   subs.insert(at, FramePhase::Make<Phases::UiRender>([] { UiSystem::RunFrame(); }));
 }
 

@@ -4,7 +4,17 @@
 namespace Engine {
 
 // Where content sits inside a rectangle, as a fraction from the left and from the bottom.
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAnchor {
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight
+};
 
 inline glm::vec2 AnchorFraction(TextAnchor anchor) {
   const int i = int(anchor);

@@ -33,7 +33,8 @@ void UIFrame::Initialize(const UISettingsData& settingsData, Engine::Camera* cam
   root->SetName(std::string(CanvasRootName));
   _canvasRoot = root;
   auto* canvas = root->GetComponent<Engine::Canvas>();
-  if (!canvas) throw UIFrameError(fmt::format("The canvas root template {0} has no Canvas", settingsData.CanvasRoot->Name()));
+  if (!canvas)
+    throw UIFrameError(fmt::format("The canvas root template {0} has no Canvas", settingsData.CanvasRoot->Name()));
   if (camera) {
     canvas->renderMode = Engine::CanvasRenderMode::ScreenSpaceCamera;
     canvas->worldCamera = camera;
@@ -74,7 +75,8 @@ UIScreen<>& UIFrame::CreateScreen(const UIScreenConfigData& config) {
   auto* screen = clone->GetComponent<UIScreen<>>();
   if (!screen) {
     Engine::GameObject::Destroy(clone);
-    throw UIFrameError(fmt::format("UIScreen {0} template {1} has no UIScreen", config.ScreenType.Name, config.UIScreen->Name()));
+    throw UIFrameError(
+        fmt::format("UIScreen {0} template {1} has no UIScreen", config.ScreenType.Name, config.UIScreen->Name()));
   }
   screen->_screenType = config.ScreenType;
   CreatedScreen created{screen};

@@ -25,7 +25,8 @@ Engine::Transform* WorldTargetPin::Target() const {
 }
 
 void WorldTargetPin::SetShown(bool shown) {
-  if (Engine::GameObject* element = guiElement.Get(); element && element->ActiveSelf() != shown) element->SetActive(shown);
+  if (Engine::GameObject* element = guiElement.Get(); element && element->ActiveSelf() != shown)
+    element->SetActive(shown);
 }
 
 glm::vec2 WorldTargetPin::DesiredPosition(glm::vec2 p, float s, glm::vec2 screenSize, glm::vec2 anchorMax) {

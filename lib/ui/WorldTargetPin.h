@@ -23,7 +23,7 @@ public:
   Engine::Handle<Engine::Canvas> canvas;
   Engine::Handle<Engine::RectTransform> layoutRect;
   Engine::Handle<Engine::GameObject> guiElement;
-  float smoothFactor = 1.0f; // 1 snaps, smaller trails, 0 stays
+  float smoothFactor = 1.0f;                         // 1 snaps, smaller trails, 0 stays
   Engine::Handle<Engine::GameObject> overrideTarget; // wins over the current target
   glm::vec3 offset{0.0f};
   bool constraintX = false;

@@ -135,6 +135,8 @@ TEST_P(HomeUiTest, SettingsStoreVolumesAndVibrationAndCloseAgain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, HomeUiTest, ::testing::Values(glm::ivec2(1280, 720), glm::ivec2(720, 1280)),
-                         [](const auto& info) { return std::to_string(info.param.x) + "x" + std::to_string(info.param.y); });
+                         [](const auto& info) {
+                           return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
+                         });
 
 } // namespace

@@ -45,7 +45,8 @@ TEST_F(WidgetRenderTest, PressedButtonShowsThePressedColour) {
   EXPECT_TRUE(Near(normal, ToBytes(button->normalColor)));
   Input::InjectPointerDown(1, {160, 110});
   const glm::u8vec4 pressed = Render().At(160, 110);
-  EXPECT_TRUE(Near(pressed, ToBytes(button->pressedColor))) << int(pressed.r) << "," << int(pressed.g) << "," << int(pressed.b);
+  EXPECT_TRUE(Near(pressed, ToBytes(button->pressedColor)))
+      << int(pressed.r) << "," << int(pressed.g) << "," << int(pressed.b);
   EXPECT_FALSE(Near(pressed, normal, 20));
   Input::InjectPointerUp(1, {160, 110});
   EXPECT_TRUE(Near(Render().At(160, 110), normal));

@@ -161,8 +161,7 @@ TEST_F(LayoutTest, ShortSpaceShrinksControlledChildrenTowardsTheirMinimum) {
     e->preferredWidth = 100;
   }
   Layout();
-  for (Transform* child : row.GetTransform().Children())
-    EXPECT_NEAR(ChildRect(*child)->GetRect().Width, 75, 1e-3f);
+  for (Transform* child : row.GetTransform().Children()) EXPECT_NEAR(ChildRect(*child)->GetRect().Width, 75, 1e-3f);
 }
 
 TEST_F(LayoutTest, FitterSizesAGroupToItsChildrenAndALabelToItsText) {

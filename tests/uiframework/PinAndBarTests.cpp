@@ -106,7 +106,8 @@ TEST_F(PinTest, OverrideTargetWinsAndNoCameraOrCanvasDoesNothing) {
   other->GetTransform().SetPosition({-3, 0, 0});
   _pin->overrideTarget = other;
   Frame();
-  EXPECT_NEAR(_rect->anchoredPosition.x, glm::vec2(_camera->WorldToScreenPoint({-3, 0, 0})).x / _canvas->ScaleFactor(), 1e-2f);
+  EXPECT_NEAR(_rect->anchoredPosition.x, glm::vec2(_camera->WorldToScreenPoint({-3, 0, 0})).x / _canvas->ScaleFactor(),
+              1e-2f);
   _pin->canvas = nullptr;
   _rect->anchoredPosition = {5, 5};
   Frame();

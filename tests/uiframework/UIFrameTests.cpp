@@ -56,9 +56,8 @@ protected:
     Engine::SceneManager::Register("S", [](Engine::Scene&) {});
     Engine::SceneManager::LoadSceneNow("S");
     Calls().clear();
-    _settings.CanvasRoot = &Engine::Templates::Register("Canvas", [](GameObject& root) {
-      root.AddComponent<Engine::Canvas>();
-    });
+    _settings.CanvasRoot =
+        &Engine::Templates::Register("Canvas", [](GameObject& root) { root.AddComponent<Engine::Canvas>(); });
   }
   void TearDown() override { Engine::Runtime::Reset(); }
 
@@ -198,7 +197,8 @@ TEST_F(UIFrameTest, ParametersReachTheScreenBeforeItsOpenHook) {
 TEST_F(UIFrameTest, CameraPutsTheCanvasInCameraSpaceAndNoCameraKeepsTheTemplateMode) {
   UIFrame plain;
   plain.Initialize(_settings);
-  EXPECT_EQ(plain.CanvasRoot()->GetComponent<Engine::Canvas>()->renderMode, Engine::CanvasRenderMode::ScreenSpaceOverlay);
+  EXPECT_EQ(plain.CanvasRoot()->GetComponent<Engine::Canvas>()->renderMode,
+            Engine::CanvasRenderMode::ScreenSpaceOverlay);
   auto* camera = GameObject::Create("Camera")->AddComponent<Engine::Camera>();
   _settings.PlaneDistance = 0.5f;
   _frame.Initialize(_settings, camera);
