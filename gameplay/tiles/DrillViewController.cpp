@@ -2,6 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "gameplay/tiles/DrillController.h"
+#include "lib/audio/AudioData.h"
+#include "lib/feedback/FeedbackData.h"
+#include "lib/feedback/VfxController.h"
 
 namespace Gameplay {
 
@@ -17,6 +20,9 @@ void DrillViewController::OnDestroy() {
 
 void DrillViewController::OnDrilled() {
   if (animator) animator->SetTrigger(TriggerDrill);
+  if (drillHitVfx) Kiv::VuvivOre::VfxController::Play(*drillHitVfx, GetTransform().Position());
+  if (drillFeedback) drillFeedback->Play();
+  if (drillSfx) drillSfx->Play();
 }
 
 } // namespace Gameplay

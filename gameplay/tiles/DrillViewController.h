@@ -8,6 +8,13 @@ namespace Engine {
 class Template;
 }
 
+namespace Kiv::Audio {
+class AudioData;
+}
+namespace Kiv::VuvivOre {
+class FeedbackData;
+}
+
 namespace Gameplay {
 
 class DrillController;
@@ -21,6 +28,8 @@ public:
   DrillController* drillController = nullptr;
   Engine::Animator* animator = nullptr;
   const Engine::Template* drillHitVfx = nullptr;
+  const Kiv::VuvivOre::FeedbackData* drillFeedback = nullptr;
+  Kiv::Audio::AudioData* drillSfx = nullptr;
 
   void Start() override;
   void OnDestroy() override;

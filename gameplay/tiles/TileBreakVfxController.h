@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/core/Component.h"
 #include "gameplay/tiles/TileBreakInfo.h"
+#include "lib/feedback/VfxController.h"
 
 namespace Engine {
 class ParticleSystem;
@@ -9,12 +9,16 @@ class ParticleSystem;
 namespace Gameplay {
 
 // The dust burst of a breaking tile or deposit, tinted per kind.
-class TileBreakVfxController : public Engine::Component {
+class TileBreakVfxController : public Kiv::VuvivOre::VfxController {
 public:
   // Editor-set.
   Engine::ParticleSystem* mainParticle = nullptr;
 
   void SetInfo(const TileBreakInfo& tileBreakInfo);
+
+  // Plays the burst template at a position in the given colour; a template without a
+  // TileBreakVfxController at its root plays uncoloured.
+  static void Play(const Engine::Template& vfxTemplate, const glm::vec3& position, const TileBreakInfo& tileBreakInfo);
 };
 
 } // namespace Gameplay

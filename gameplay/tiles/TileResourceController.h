@@ -7,6 +7,10 @@ namespace Engine {
 class Template;
 }
 
+namespace Kiv::Audio {
+class AudioData;
+}
+
 namespace Gameplay {
 
 // The deposit shown inside a live tile; plays its burst and sound when the tile breaks.
@@ -15,9 +19,11 @@ public:
   // Editor-set. The burst is a template whose root carries a TileBreakVfxController.
   const Engine::Template* tileBreakVfxTemplate = nullptr;
   TileBreakInfo tileBreakInfo;
+  Kiv::Audio::AudioData* tileResourceBreakSfx = nullptr;
 
   const Gameplay::TileResourceData* TileResourceData() const { return _tileResourceData; }
   void Initialize(const Gameplay::TileResourceData& tileResourceData) { _tileResourceData = &tileResourceData; }
+  // Plays the burst at the deposit and its sound.
   void OnBreak();
 
 private:

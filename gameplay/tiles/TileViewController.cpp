@@ -5,6 +5,8 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "gameplay/combat/IUnitHp.h"
+#include "gameplay/tiles/TileBreakVfxController.h"
+#include "lib/audio/AudioData.h"
 
 #include <stdexcept>
 
@@ -50,8 +52,11 @@ void TileViewController::OnHpChanged() {
 }
 
 void TileViewController::OnBeforeDead() {
+  if (tileBreakVfxTemplate)
+    TileBreakVfxController::Play(*tileBreakVfxTemplate, GetTransform().Position(), tileBreakInfo);
   // A pooled tile must come back clean.
   if (_blockMat) _blockMat->SetFloat(CracksIntensity, 0.0f);
+  if (tileBreakSfx) tileBreakSfx->Play();
 }
 
 } // namespace Gameplay

@@ -11,6 +11,10 @@ class Template;
 class Transform;
 } // namespace Engine
 
+namespace Kiv::Audio {
+class AudioData;
+}
+
 namespace Gameplay {
 
 class IUnitHp;
@@ -28,6 +32,7 @@ public:
   TileBreakInfo tileBreakInfo;
   Engine::MeshRenderer* blockRenderer = nullptr;
   Engine::Transform* visualRoot = nullptr;
+  Kiv::Audio::AudioData* tileBreakSfx = nullptr;
 
   void Awake() override;
   void Start() override;

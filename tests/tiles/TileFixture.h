@@ -1,9 +1,11 @@
 #pragma once
+#include "engine/audio/AudioClips.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Template.h"
+#include "engine/render/ParticleSystem.h"
 #include "frame/Injector.h"
 #include "gameplay/cave/Map.h"
 #include "gameplay/cave/TileResourceConfigData.h"
@@ -13,8 +15,10 @@
 #include "gameplay/pickups/PickUpManager.h"
 #include "gameplay/run/GameplayConfigData.h"
 #include "gameplay/tiles/PrePopulatedTiles.h"
+#include "gameplay/tiles/TileBreakVfxController.h"
 #include "gameplay/tiles/TileConfigData.h"
 #include "gameplay/tiles/TileManager.h"
+#include "lib/audio/AudioData.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -22,6 +26,19 @@
 #include <vector>
 
 namespace TileTests {
+
+// Counts the plays that reached an emitter.
+class CountingSound final : public Kiv::Audio::AudioData {
+public:
+  CountingSound() : AudioData("Counting") {
+    Engine::AudioClips::Initialize();
+    AddClip("tile_break");
+  }
+  int Plays = 0;
+
+protected:
+  void OnPlay() override { ++Plays; }
+};
 
 // A small cave: three tile kinds, a wall, a cover, one deposit kind releasing "Ore". SetUp
 // starts afresh each time, so table cases call TearDown and SetUp between rows.
@@ -37,8 +54,19 @@ protected:
                                   [](Engine::GameObject& root) { root.AddComponent<Gameplay::TileController>(); });
     Engine::Templates::Register("Wall", [](Engine::GameObject&) {});
     Engine::Templates::Register("Cover", [](Engine::GameObject&) {});
-    Engine::Templates::Register(
-        "Deposit", [](Engine::GameObject& root) { root.AddComponent<Gameplay::TileResourceController>(); });
+    const Engine::Template& burst = Engine::Templates::Register("Burst", [](Engine::GameObject& root) {
+      auto* vfx = root.AddComponent<Gameplay::TileBreakVfxController>();
+      vfx->mainParticle = root.AddComponent<Engine::ParticleSystem>();
+      vfx->mainParticle->bursts = {{0.0f, 3}};
+      vfx->mainParticle->duration = 0.1f;
+      vfx->mainParticle->startLifetime = {0.1f, 0.1f};
+    });
+    Engine::Templates::Register("Deposit", [this, burst = &burst](Engine::GameObject& root) {
+      auto* deposit = root.AddComponent<Gameplay::TileResourceController>();
+      deposit->tileBreakVfxTemplate = burst;
+      deposit->tileBreakInfo.startColor = {1, 0, 0, 1};
+      deposit->tileResourceBreakSfx = &depositSound;
+    });
     Engine::Templates::Register("OrePickUp",
                                 [](Engine::GameObject& root) { root.AddComponent<Gameplay::PickUpController>(); });
 
@@ -65,6 +93,8 @@ protected:
     unknownTileEnabled = true;
     visibleArea = {3, 3};
     events.clear();
+    recordEvents = true;
+    depositSound.Plays = 0;
   }
 
   void Fill(Gameplay::IntVec2 min, Gameplay::IntVec2 max, int32_t tileType = 1, bool walkable = true) {
@@ -87,9 +117,9 @@ protected:
     manager->unknownTileEnabled = unknownTileEnabled;
     manager->visibleAreaWidth = visibleArea.x;
     manager->visibleAreaHeight = visibleArea.y;
-    manager->OnTileRevealed.Subscribe([this](Gameplay::IntVec2 c) { events.push_back("revealed " + c.ToString()); });
-    manager->OnTileBeforeBroken.Subscribe([this](Gameplay::IntVec2 c) { events.push_back("before " + c.ToString()); });
-    manager->OnTileBroken.Subscribe([this](Gameplay::IntVec2 c) { events.push_back("broken " + c.ToString()); });
+    manager->OnTileRevealed.Subscribe([this](Gameplay::IntVec2 c) { Record("revealed", c); });
+    manager->OnTileBeforeBroken.Subscribe([this](Gameplay::IntVec2 c) { Record("before", c); });
+    manager->OnTileBroken.Subscribe([this](Gameplay::IntVec2 c) { Record("broken", c); });
     injector->Bind(&map);
     injector->Bind(&resourceMap);
     injector->Bind<Gameplay::IGameplayConfig>(&gameplay);
@@ -97,6 +127,10 @@ protected:
     injector->Inject(manager);
     Frame();
     return *manager;
+  }
+
+  void Record(const char* what, Gameplay::IntVec2 cell) {
+    if (recordEvents) events.push_back(std::string(what) + " " + cell.ToString());
   }
 
   static void Frame() { Engine::FrameLoop::RunFrame(0.02f); }
@@ -128,6 +162,8 @@ protected:
   bool unknownTileEnabled = true;
   Gameplay::IntVec2 visibleArea{3, 3};
   std::vector<std::string> events;
+  bool recordEvents = true;
+  CountingSound depositSound;
 };
 
 } // namespace TileTests

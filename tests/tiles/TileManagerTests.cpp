@@ -183,6 +183,12 @@ TEST_F(TileTest, DepositsReleaseTheirQuantityAtTheirCell) {
     for (const auto& pickUp : pickUpManager->ActivePickUps())
       EXPECT_LT(glm::distance(pickUp.PickUp->GetTransform().Position(), glm::vec3(0, -1, 0)), 0.5f);
     EXPECT_FALSE(deposit->GetGameObject().ActiveSelf()) << "the deposit went back to its pool";
+    // The burst and the sound play whatever the quantity.
+    EXPECT_EQ(depositSound.Plays, 1) << c.Quantity;
+    auto* burst = Engine::SceneManager::FindObjectOfType<TileBreakVfxController>();
+    ASSERT_NE(burst, nullptr);
+    EXPECT_EQ(burst->mainParticle->startColor, glm::vec4(1, 0, 0, 1));
+    EXPECT_TRUE(burst->mainParticle->IsAlive());
     TearDown();
   }
 }

@@ -1,6 +1,7 @@
 #include "content/templates/tiles/DepositTemplates.h"
 
 #include "content/templates/tiles/TileLooks.h"
+#include "content/templates/tiles/TileSounds.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Template.h"
@@ -67,6 +68,7 @@ void BuildDeposit(GameObject& root, const DepositLook& look, const Engine::Templ
   auto* deposit = root.AddComponent<Gameplay::TileResourceController>();
   deposit->tileBreakVfxTemplate = &burst;
   deposit->tileBreakInfo.startColor = look.Color;
+  deposit->tileResourceBreakSfx = &DepositBreakSound();
   if (look.Shape == DepositShape::Crystal)
     AddCrystals(root, look);
   else

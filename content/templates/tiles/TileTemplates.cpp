@@ -2,10 +2,11 @@
 
 #include "content/templates/tiles/BlockShader.h"
 #include "content/templates/tiles/DepositTemplates.h"
-#include "content/templates/tiles/TileBreakVfxTemplate.h"
 #include "content/templates/tiles/TileColliders.h"
 #include "content/templates/tiles/TileLayers.h"
 #include "content/templates/tiles/TileLooks.h"
+#include "content/templates/tiles/TileSounds.h"
+#include "content/templates/tiles/VfxTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Template.h"
@@ -41,6 +42,7 @@ void BuildTile(GameObject& root, const TileLook& look, const Engine::Template& b
   view->visualRoot = &visual;
   view->tileBreakVfxTemplate = &burst;
   view->tileBreakInfo.startColor = look.Dust;
+  view->tileBreakSfx = &TileBreakSound();
 }
 
 // Walls are never damaged, so they skip the tile view and vary their pattern per instance.
@@ -74,6 +76,7 @@ void RegisterTileTemplates() {
   EnsureTileLayers();
   BlockShader();
   const Engine::Template& burst = RegisterTileBreakVfxTemplate();
+  RegisterDrillHitVfxTemplate();
   for (const TileLook& look : TileLooks)
     Engine::Templates::Register(look.Name, [&look, &burst](GameObject& root) { BuildTile(root, look, burst); });
   Engine::Templates::Register(TileTemplateNames::UnbreakableTile, BuildUnbreakableTile);

@@ -9,6 +9,7 @@ namespace TileTemplateNames {
 inline constexpr const char* UnbreakableTile = "UnbreakableTile";
 inline constexpr const char* UnknownTile = "UnknownTile";
 inline constexpr const char* TileBreakVfx = "TileBreakVfx";
+inline constexpr const char* DrillHitVfx = "DrillHitVfx";
 } // namespace TileTemplateNames
 
 // Registers the cave's templates: the breakable tile kinds ("SandstoneTile", "ClayTile",

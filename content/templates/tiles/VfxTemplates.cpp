@@ -1,10 +1,11 @@
-#include "content/templates/tiles/TileBreakVfxTemplate.h"
+#include "content/templates/tiles/VfxTemplates.h"
 
 #include "content/templates/tiles/TileTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/render/ParticleSystem.h"
 #include "gameplay/tiles/TileBreakVfxController.h"
+#include "lib/feedback/VfxController.h"
 
 namespace Content {
 namespace {
@@ -50,12 +51,36 @@ void AddDust(GameObject& root) {
   dust->maxParticles = 8;
 }
 
+void BuildSparks(GameObject& root) {
+  root.AddComponent<Kiv::VuvivOre::VfxController>();
+  auto* sparks = root.AddComponent<Engine::ParticleSystem>();
+  sparks->playOnAwake = false;
+  sparks->duration = 0.3f;
+  sparks->rateOverTime = 0.0f;
+  sparks->bursts = {{0.0f, 7}};
+  sparks->shape = Engine::ParticleShape::Sphere;
+  sparks->shapeRadius = 0.05f;
+  sparks->startLifetime = {0.12f, 0.3f};
+  sparks->startSpeed = {3.0f, 6.0f};
+  sparks->startSize = {0.04f, 0.09f};
+  sparks->startColor = {1.0f, 0.85f, 0.4f, 1.0f};
+  sparks->randomBetweenColors = true;
+  sparks->startColorMax = {1.0f, 0.55f, 0.15f, 1.0f};
+  sparks->gravityModifier = 0.6f;
+  sparks->endSizeMultiplier = 0.2f;
+  sparks->maxParticles = 10;
+}
+
 void BuildBurst(GameObject& root) {
   auto* vfx = root.AddComponent<Gameplay::TileBreakVfxController>();
   vfx->mainParticle = &AddChips(root);
   AddDust(root);
 }
 } // namespace
+
+const Engine::Template& RegisterDrillHitVfxTemplate() {
+  return Engine::Templates::Register(TileTemplateNames::DrillHitVfx, BuildSparks);
+}
 
 const Engine::Template& RegisterTileBreakVfxTemplate() {
   return Engine::Templates::Register(TileTemplateNames::TileBreakVfx, BuildBurst);
