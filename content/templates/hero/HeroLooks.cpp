@@ -98,11 +98,11 @@ constexpr glm::vec3 Down{90.0f, 0.0f, 0.0f};
 constexpr glm::vec3 Up{-90.0f, 0.0f, 0.0f};
 
 void AddFlame(GameObject& pack, float x) {
-  AddPart(pack, "Nozzle", Engine::Meshes::Cone(), {x, -0.27f, 0.0f}, {0.12f, 0.14f, 0.12f}, MetalColor)
+  AddPart(pack, "Nozzle", Engine::Meshes::Cone(), {x, -0.3f, 0.0f}, {0.13f, 0.14f, 0.13f}, MetalColor)
       ->GetTransform()
       .SetLocalEulerAngles({0.0f, 0.0f, 180.0f});
   static const auto flameMaterial = Additive("JetpackFlame");
-  Engine::ParticleSystem* flame = AddParticles(pack, "Flame", {x, -0.36f, 0.0f}, Down);
+  Engine::ParticleSystem* flame = AddParticles(pack, "Flame", {x, -0.38f, 0.0f}, Down);
   flame->looping = true;
   flame->rateOverTime = 45.0f;
   flame->startLifetime = {0.15f, 0.28f};
@@ -121,12 +121,13 @@ void AddFlame(GameObject& pack, float x) {
 
 void AddJetpack(GameObject& model) {
   GameObject* pack = GameObject::Create("Jetpack", &model.GetTransform());
-  pack->GetTransform().SetLocalPosition({0.0f, 0.02f, 0.28f});
-  AddPart(*pack, "Tank", Engine::Meshes::Capsule(), {-0.09f, 0.0f, 0.0f}, {0.16f, 0.2f, 0.16f}, MetalColor);
-  AddPart(*pack, "Tank", Engine::Meshes::Capsule(), {0.09f, 0.0f, 0.0f}, {0.16f, 0.2f, 0.16f}, MetalColor);
-  AddPart(*pack, "Strap", Engine::Meshes::Cube(), {0.0f, 0.08f, -0.06f}, {0.3f, 0.06f, 0.06f}, {0.7f, 0.18f, 0.12f, 1});
-  AddFlame(*pack, -0.09f);
-  AddFlame(*pack, 0.09f);
+  // Wider than the body, so the tanks show either side of it in the three-quarter view.
+  pack->GetTransform().SetLocalPosition({0.0f, 0.02f, 0.24f});
+  AddPart(*pack, "Tank", Engine::Meshes::Capsule(), {-0.2f, 0.0f, 0.0f}, {0.2f, 0.24f, 0.2f}, MetalColor);
+  AddPart(*pack, "Tank", Engine::Meshes::Capsule(), {0.2f, 0.0f, 0.0f}, {0.2f, 0.24f, 0.2f}, MetalColor);
+  AddPart(*pack, "Strap", Engine::Meshes::Cube(), {0.0f, 0.1f, 0.0f}, {0.46f, 0.07f, 0.1f}, {0.7f, 0.18f, 0.12f, 1});
+  AddFlame(*pack, -0.2f);
+  AddFlame(*pack, 0.2f);
 }
 
 Engine::ParticleSystem* AddBurst(GameObject& model, const char* name, const Color& from, const Color& to, int count) {
@@ -193,6 +194,8 @@ Engine::Transform* AddDrillBit(GameObject& drill) {
   AddPart(*bit, "Cone", Engine::Meshes::Cone(), {0.0f, 0.05f, 0.0f}, {0.2f, 0.34f, 0.2f}, DrillColor,
           {0.08f, 0.08f, 0.1f, 1});
   AddPart(*bit, "Collar", Engine::Meshes::Cube(), {0.0f, -0.13f, 0.0f}, {0.22f, 0.07f, 0.22f}, {0.7f, 0.18f, 0.12f, 1});
+  // The arm back to the hero, so the drill reads as held rather than floating.
+  AddPart(*bit, "Arm", Engine::Meshes::Cube(), {0.0f, -0.27f, 0.0f}, {0.07f, 0.22f, 0.07f}, MetalColor);
   return &bit->GetTransform();
 }
 
