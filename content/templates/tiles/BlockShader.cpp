@@ -106,13 +106,13 @@ vec2 FaceCoordinates(vec3 local, vec3 normal) {
 
 float CrackMask(vec2 uv) {
   if (v_Cracks <= 0.0) return 0.0;
-  vec2 p = uv * 3.2 + v_Offset * 5.0;
+  vec2 p = uv * 2.4 + v_Offset * 5.0;
   float edge = VoronoiEdge(p);
-  float width = mix(0.015, 0.07, v_Cracks);
+  float width = mix(0.012, 0.045, v_Cracks);
   float line = 1.0 - smoothstep(width * 0.5, width, edge);
-  // Cracks reach further across the face as the intensity grows.
-  float reach = Fbm(vec3(uv * 2.5 + v_Offset.yx * 3.0, 1.7));
-  float spread = smoothstep(reach - 0.05, reach + 0.05, v_Cracks * 1.1);
+  // Cracks start near the middle of the face and reach the rim as the intensity grows.
+  float reach = length(uv) * 1.5 + Fbm(vec3(uv * 3.0 + v_Offset.yx * 3.0, 1.7)) * 0.6 - 0.15;
+  float spread = 1.0 - smoothstep(v_Cracks - 0.08, v_Cracks + 0.08, reach);
   return line * spread;
 }
 

@@ -53,14 +53,14 @@ void AddOre(GameObject& root, const DepositLook& look) {
   }
 }
 
-// Cones point out of the face towards the camera, fanned a little.
+// Cones lean out of the face and fan upwards, so the camera sees their sides.
 void AddCrystals(GameObject& root, const DepositLook& look) {
   for (const Chunk& chunk : CrystalChunks) {
     Engine::Transform& t = AddPiece(root, Engine::Meshes::Cone(), look).GetTransform();
     t.SetLocalPosition({chunk.Position, FrontFace});
     const float tilt = Engine::Random::Range(-35.0f, 35.0f);
-    t.SetLocalEulerAngles({-65.0f, 0.0f, tilt + chunk.Position.x * -60.0f});
-    t.SetLocalScale({chunk.Size, chunk.Size * 2.6f, chunk.Size});
+    t.SetLocalEulerAngles({-25.0f, 0.0f, tilt + chunk.Position.x * -90.0f});
+    t.SetLocalScale({chunk.Size, chunk.Size * 2.2f, chunk.Size});
   }
 }
 
