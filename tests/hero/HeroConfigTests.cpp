@@ -27,7 +27,7 @@ TEST(HeroConfigTest, ShippedValuesLoad) {
   EXPECT_GT(config.hero.BaseMovementForce(), 0.0f);
   EXPECT_GT(config.hero.BaseMass(), 0.0f);
   ASSERT_FALSE(config.hero.BaseStats().empty());
-  EXPECT_EQ(config.hero.BaseStats()[0].Stat, &Gameplay::Stats::StatAssets::Get<Gameplay::Stats::CarrySizeStat>());
+  EXPECT_EQ(config.hero.BaseStats()[0].Stat, &Gameplay::Stats::StatAssets::Get<Gameplay::Stats::CarryStrengthMultiplierStat>());
 
   const Gameplay::PickUpData* copper = config.pickUps.FindPickUpData("CopperOre");
   ASSERT_NE(copper, nullptr);
