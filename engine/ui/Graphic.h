@@ -36,7 +36,6 @@ public:
   // Builds the mesh from the rectangle's last layout and runs the modifiers.
   const UiMesh& BuildMesh(const RectTransform& rect);
   void Draw(ScreenBatch& batch, const RectTransform& rect);
-  const UiMesh& Mesh() const { return _mesh; }
 
   // A graphic is drawn while enabled: overrides must call these.
   void OnEnable() override;

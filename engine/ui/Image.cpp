@@ -9,14 +9,12 @@
 namespace Engine {
 
 void Image::SetSprite(std::string_view spriteName) {
-  _spriteName = spriteName;
   _sprite = spriteName.empty() ? nullptr : SpriteAtlas::FindSprite(spriteName);
   if (!spriteName.empty() && !_sprite) Log::Warning("Image: no sprite named '{}'", spriteName);
 }
 
 void Image::SetSprite(const Sprite* sprite) {
   _sprite = sprite;
-  _spriteName = sprite ? sprite->Name : std::string();
 }
 
 void Image::ContributeLayout(LayoutSizes& sizes, float) {

@@ -1,7 +1,6 @@
 #pragma once
 #include "engine/ui/Graphic.h"
 
-#include <string>
 #include <string_view>
 
 namespace Engine {
@@ -22,7 +21,6 @@ public:
   void SetSprite(std::string_view spriteName);
   void SetSprite(const Sprite* sprite);
   const Sprite* GetSprite() const { return _sprite; }
-  const std::string& SpriteName() const { return _spriteName; }
 
   void ContributeLayout(LayoutSizes& sizes, float width) override;
 
@@ -30,7 +28,6 @@ protected:
   void PopulateMesh(UiMesh& mesh, const RectTransform& rect) override;
 
 private:
-  std::string _spriteName;
   const Sprite* _sprite = nullptr;
 };
 

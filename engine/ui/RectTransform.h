@@ -42,7 +42,6 @@ public:
   // screen in pixels (canvas scale and local scales applied).
   const Rect& GetRect() const { return _rect; }
   const Rect& ScreenRect() const { return _screenRect; }
-  glm::vec2 ParentSize() const { return _parentSize; }
   // Canvas units to pixels for this rectangle's content.
   glm::vec2 PixelScale() const { return _mapScale; }
   glm::vec2 ToScreen(glm::vec2 canvasPoint) const { return _mapOrigin + _mapScale * canvasPoint; }

@@ -20,7 +20,6 @@ public:
 
   bool Interactable() const { return _interactable; }
   void SetInteractable(bool interactable);
-  bool IsPressed() const { return _pressed; }
   // The tint the target graphic gets now.
   const Color& StateColor() const;
 
