@@ -2,6 +2,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/UiIcons.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
 #include "tests/ui/UiRenderFixture.h"
 
 using namespace Engine;
@@ -73,6 +78,29 @@ TEST_F(WidgetRenderTest, MeshModifierRecoloursTheQuadsBeforeTheyAreDrawn) {
   EXPECT_LT(frame.At(160, 2).b, 20);
   EXPECT_GT(frame.At(160, 237).b, 230);
   EXPECT_NEAR(frame.At(160, 120).b, 128, 12);
+}
+
+TEST_F(WidgetRenderTest, IconsDrawInTheirOwnColoursAndTintableOnesTakeTheTint) {
+  UiIcons::Ensure();
+  const auto& names = UiIcons::Names();
+  for (size_t i = 0; i < names.size(); ++i) {
+    auto* icon = Place("Icon", {float(i % 6) * 52.0f + 4, 180 - float(i / 6) * 56.0f, 48, 48}).AddComponent<Image>();
+    icon->SetSprite(names[i]);
+    if (names[i] == "play") icon->color = {0.2f, 0.9f, 0.3f, 1.0f};
+  }
+  const FrameImage& frame = Render();
+  if (const char* dir = std::getenv("DRILLER_UI_SCREENSHOTS")) RenderSystem::SaveScreenshot(std::string(dir) + "/icons.png");
+  const auto centre = [&](std::string_view name) {
+    const size_t i = size_t(std::find(names.begin(), names.end(), name) - names.begin());
+    return frame.At(int(float(i % 6) * 52.0f + 28), int(204 - float(i / 6) * 56.0f));
+  };
+  const glm::u8vec4 heart = centre("heart"), coin = centre("coin"), play = centre("play");
+  EXPECT_GT(heart.r, 200);
+  EXPECT_LT(heart.g, 90);
+  EXPECT_GT(coin.r, 180);
+  EXPECT_GT(coin.g, 120);
+  EXPECT_LT(coin.b, 80);
+  EXPECT_TRUE(Near(play, ToBytes(glm::vec4(0.2f, 0.9f, 0.3f, 1.0f)), 8));
 }
 
 struct WorldTaps : IPointerHandler {
