@@ -67,6 +67,15 @@ float Canvas::ComputeScaleFactor(glm::vec2 screen) const {
 
 RectTransform& Canvas::Root() { return RectTransform::Of(GetGameObject()); }
 
+const Canvas& Canvas::RootCanvas() const {
+  const Canvas* root = this;
+  for (const Transform* t = GetTransform().Parent(); t; t = t->Parent())
+    if (const auto* c = t->GetGameObject().GetComponent<Canvas>()) root = c;
+  return *root;
+}
+
+bool Canvas::IsNested() const { return &RootCanvas() != this; }
+
 void Canvas::Layout(glm::vec2 screen) {
   _scale = ComputeScaleFactor(screen);
   _size = screen / _scale;

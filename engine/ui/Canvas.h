@@ -20,6 +20,7 @@ enum class ScreenMatchMode { MatchWidthOrHeight, Expand, Shrink };
 // The root of a UI hierarchy: its rectangle covers the screen in canvas units, and it scales
 // those units to pixels. Canvases draw over the 3D view in increasing sortingOrder; a camera
 // canvas keeps its camera and plane distance for code that asks, and draws like an overlay.
+// A canvas nested in another is an ordinary part of its parent's hierarchy.
 class Canvas : public Component {
 public:
   // Editor-set.
@@ -35,10 +36,13 @@ public:
 
   // Pixels per canvas unit for a screen of this size.
   float ComputeScaleFactor(glm::vec2 screen) const;
-  // As of the last layout.
-  float ScaleFactor() const { return _scale; }
-  glm::vec2 Size() const { return _size; }
+  // As of the last layout; a nested canvas reports its root canvas's.
+  float ScaleFactor() const { return RootCanvas()._scale; }
+  glm::vec2 Size() const { return RootCanvas()._size; }
+  const Canvas& RootCanvas() const;
   RectTransform& Root();
+  // A canvas inside another canvas's hierarchy is laid out, drawn and hit as part of it.
+  bool IsNested() const;
 
   // One frame's passes (the UI system runs them).
   void Layout(glm::vec2 screen);

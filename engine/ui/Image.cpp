@@ -13,9 +13,7 @@ void Image::SetSprite(std::string_view spriteName) {
   if (!spriteName.empty() && !_sprite) Log::Warning("Image: no sprite named '{}'", spriteName);
 }
 
-void Image::SetSprite(const Sprite* sprite) {
-  _sprite = sprite;
-}
+void Image::SetSprite(const Sprite* sprite) { _sprite = sprite; }
 
 void Image::ContributeLayout(LayoutSizes& sizes, float) {
   if (_sprite) sizes.Preferred = glm::max(sizes.Preferred, _sprite->Size);

@@ -60,16 +60,19 @@ void UiSystem::RunFrame() {
 
 void UiSystem::LayoutAll(glm::vec2 screen) {
   SortCanvases(State().Canvases);
-  for (Canvas* canvas : State().Canvases) canvas->Layout(screen);
+  for (Canvas* canvas : State().Canvases)
+    if (!canvas->IsNested()) canvas->Layout(screen);
 }
 
 void UiSystem::DrawAll(ScreenBatch& batch) {
-  for (Canvas* canvas : State().Canvases) canvas->Draw(batch);
+  for (Canvas* canvas : State().Canvases)
+    if (!canvas->IsNested()) canvas->Draw(batch);
 }
 
 IUiPointerTarget* UiSystem::Raycast(glm::vec2 screenPoint) {
   const auto& canvases = State().Canvases;
   for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+    if ((*it)->IsNested()) continue;
     bool hitGraphic = false;
     IUiPointerTarget* target = (*it)->Raycast(screenPoint, hitGraphic);
     if (hitGraphic) return target;

@@ -3,11 +3,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiIcons.h"
+#include "tests/ui/UiRenderFixture.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <string>
-#include "tests/ui/UiRenderFixture.h"
 
 using namespace Engine;
 using UiTests::Near;
@@ -89,7 +89,8 @@ TEST_F(WidgetRenderTest, IconsDrawInTheirOwnColoursAndTintableOnesTakeTheTint) {
     if (names[i] == "play") icon->color = {0.2f, 0.9f, 0.3f, 1.0f};
   }
   const FrameImage& frame = Render();
-  if (const char* dir = std::getenv("DRILLER_UI_SCREENSHOTS")) RenderSystem::SaveScreenshot(std::string(dir) + "/icons.png");
+  if (const char* dir = std::getenv("DRILLER_UI_SCREENSHOTS"))
+    RenderSystem::SaveScreenshot(std::string(dir) + "/icons.png");
   const auto centre = [&](std::string_view name) {
     const size_t i = size_t(std::find(names.begin(), names.end(), name) - names.begin());
     return frame.At(int(float(i % 6) * 52.0f + 28), int(204 - float(i / 6) * 56.0f));

@@ -205,6 +205,19 @@ TEST_F(LayoutTest, NestedFittedGroupsGrowWithTheirContentInOneFrame) {
   EXPECT_NEAR(outer.GetRect().Height, 65, 1e-3f);
 }
 
+TEST_F(LayoutTest, NestedCanvasIsLaidOutAsPartOfItsParent) {
+  RectTransform& panel = Child("Panel");
+  panel.SetSize({200, 100});
+  auto* nested = panel.GetGameObject().AddComponent<Canvas>();
+  RectTransform& inner = Child("Inner", &panel.GetTransform());
+  inner.Stretch(10);
+  Layout({1600, 1200});
+  EXPECT_FLOAT_EQ(nested->ScaleFactor(), 2.0f);
+  Layout();
+  ExpectRect(panel.GetRect(), 300, 250, 200, 100);
+  ExpectRect(inner.GetRect(), 310, 260, 180, 80);
+}
+
 TEST_F(LayoutTest, WrappedLabelBreaksAtSpacesAndReportsItsHeight) {
   RectTransform& text = Child("Text");
   text.SetSize({120, 10});
