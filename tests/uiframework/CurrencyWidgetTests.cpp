@@ -37,10 +37,10 @@ TEST(CurrencyWidgetTest, BarWritesTheAuthoredFormatIntoARichLabelAndSetsTheIcon)
   Kiv::UI::LabelCurrencyText text(*label);
   Kiv::UI::ImageCurrencyIcon image(*icon);
   Kiv::Currency::CurrencyData coin{"coin", "Coins", "coin", "coin"};
+  Wallet wallet; // outlives the bar, which unsubscribes from it
+  wallet.Balances["coin"] = 120;
   Kiv::Currency::CurrencyBar bar(text, &image);
   bar.useCurrencyLabel = true;
-  Wallet wallet;
-  wallet.Balances["coin"] = 120;
   bar.Initialize(wallet, &coin);
   EXPECT_EQ(label->Text(), "<sprite name=coin> 120");
   ASSERT_NE(icon->GetSprite(), nullptr);
