@@ -1,3 +1,7 @@
+#include "content/config/GameConfig.h"
+#include "content/templates/tiles/DrillTemplate.h"
+#include "content/templates/tiles/TileLayers.h"
+#include "content/templates/tiles/TileTemplates.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -15,6 +19,7 @@
 #include "gameplay/stats/HeroStat.h"
 #include "gameplay/tiles/DrillController.h"
 #include "gameplay/tiles/TileController.h"
+#include "tests/support/AllocationCounter.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -182,6 +187,28 @@ TEST_F(DrillTest, TheLockEndsTenFramesAfterTheHitAcrossADeactivation) {
   Frames(10);
   ASSERT_EQ(hitFrames.size(), 2u);
   EXPECT_EQ(hitFrames[1] - hitFrames[0], 10u);
+}
+
+// The game's drill, sparks, sound and punch included: steady drilling allocates nothing.
+TEST_F(DrillTest, TheGamesDrillHitsWithoutAllocating) {
+  Content::GameConfig::Load(Content::GameConfig::DefaultDirectory());
+  Content::RegisterTileTemplates();
+  Engine::GameObject::Destroy(&drill->GetGameObject());
+  Content::DrillParts parts = Content::AddDrill(hero->GetGameObject(), *hero);
+  injector->Inject(parts.Controller);
+  int hits = 0;
+  parts.Controller->OnDrilled.Subscribe([&] { ++hits; });
+  HoldStill();
+  hero->RequestedDirection = {1.0f, 0.0f};
+  // The drill sees nothing but the tile layer.
+  Tile({1, 0, 0}, 1000.0f)->GetGameObject().SetLayer(Content::TileLayer());
+  Frames(60);
+  ASSERT_GE(hits, 5);
+
+  TestSupport::AllocationCounter counter;
+  Frames(100);
+  EXPECT_EQ(counter.Count(), 0u);
+  EXPECT_GE(hits, 15);
 }
 
 } // namespace
