@@ -1,6 +1,7 @@
 #include "content/home/HomeScreen.h"
 #include "content/home/HomeUi.h"
 #include "content/home/SettingsScreen.h"
+#include "engine/anim/Tweens.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
@@ -41,6 +42,7 @@ protected:
     settings.Hidden = true;
     settings.VSync = false;
     ASSERT_TRUE(RenderSystem::Initialize(settings));
+    Tweens::Install();
     SceneManager::Register("GameplayScene", [](Scene&) {});
     SceneManager::Register("HomeScene", [this](Scene&) { _frame = &Content::BuildHomeUi(); });
     SceneManager::LoadSceneNow("HomeScene");

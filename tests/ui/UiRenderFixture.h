@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/anim/Tweens.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -33,6 +34,7 @@ protected:
     Engine::Runtime::Reset();
     Engine::Input::Reset();
     Engine::RenderSystem::InstallPhases();
+    Engine::Tweens::Install();
     Engine::SceneManager::Register("S", [](Engine::Scene&) {});
     Engine::SceneManager::LoadSceneNow("S");
     _canvas = Engine::GameObject::Create("Canvas")->AddComponent<Engine::Canvas>();

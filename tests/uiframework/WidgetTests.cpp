@@ -1,3 +1,4 @@
+#include "engine/anim/Tweens.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -63,6 +64,7 @@ protected:
   void SetUp() override {
     Runtime::Reset();
     Input::Reset();
+    Tweens::Install();
     SceneManager::Register("S", [](Scene&) {});
     SceneManager::LoadSceneNow("S");
     _canvas = GameObject::Create("Canvas")->AddComponent<Canvas>();
