@@ -6,6 +6,10 @@
 
 namespace Engine {
 
+void Selectable::Awake() {
+  if (!targetGraphic) targetGraphic = GetGameObject().GetComponent<Graphic>();
+}
+
 void Selectable::SetInteractable(bool interactable) {
   _interactable = interactable;
   if (!interactable) _pressed = _held = false;

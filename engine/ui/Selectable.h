@@ -29,6 +29,8 @@ public:
   void OnUiPointerUp(const PointerEvent& e) override;
   void OnUiPointerCancel() override;
 
+  // Without a target graphic set, the object's own graphic is tinted.
+  void Awake() override;
   void OnEnable() override { ApplyTint(); }
   // Editor fields may change at any time; the tint follows them every frame.
   void Update() override { ApplyTint(); }

@@ -162,7 +162,14 @@ TEST_F(WidgetTest, ButtonClicksOnlyWhenReleasedOverItAndDisabledButtonsLetTheWor
     Input::InjectPointerUp(1, up);
     Frame();
   };
-  tap({150, 120}, {150, 120});
+  // The object's own image is the target graphic when none is set.
+  auto* image = button->GetGameObject().GetComponent<Image>();
+  Input::InjectPointerDown(1, {150, 120});
+  Frame();
+  EXPECT_EQ(image->Tint(), button->pressedColor);
+  Input::InjectPointerUp(1, {150, 120});
+  Frame();
+  EXPECT_EQ(image->Tint(), button->normalColor);
   tap({150, 120}, {10, 10}); // dragged off before letting go
   EXPECT_EQ(clicks, 1);
   EXPECT_EQ(sounds, 2);
