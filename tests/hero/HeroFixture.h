@@ -54,6 +54,7 @@ protected:
     heroData.baseMovementForce = 10.0f;
     heroData.baseMass = 2.0f;
     copper.Uid = "copper";
+    pickUps.kinds.reserve(8); // tests add kinds; pointers into the list must stay valid
     ore = &pickUps.kinds.emplace_back(Gameplay::PickUpData{"CopperOre", OreTemplate, 1.5f});
     pickUps.items.push_back({ore, &copper});
 

@@ -30,7 +30,6 @@ protected:
   void SetUp() override {
     HeroTest::SetUp();
     config.autoGrabEnabled = false;
-    pickUps.kinds.reserve(4);
     bomb = &pickUps.kinds.emplace_back(Gameplay::PickUpData{"BombGem", HeroTests::OreTemplate, 1.0f});
     rock = &pickUps.kinds.emplace_back(Gameplay::PickUpData{"Rock", HeroTests::OreTemplate, 1.0f});
     unlisted = &pickUps.kinds.emplace_back(Gameplay::PickUpData{"Mystery", HeroTests::OreTemplate, 1.0f});
