@@ -53,6 +53,12 @@ void SubmitGlyph(ScreenBatch& batch, const UiQuad& q) {
                     scale * q.GlyphFont->BaseSize(), q.Tints[0]);
 }
 
+bool Invisible(const UiQuad& q) {
+  for (const Color& tint : q.Tints)
+    if (tint.a > 0.0f) return false;
+  return q.OutlineWidth <= 0.0f || q.Outline.a <= 0.0f;
+}
+
 } // namespace
 
 void Graphic::OnEnable() { RectTransform::AttachPart<Graphic>(*this); }
@@ -74,7 +80,8 @@ void Graphic::Draw(ScreenBatch& batch, const RectTransform& rect) {
 }
 
 void SubmitQuad(ScreenBatch& batch, const UiQuad& q) {
-  if (q.Bounds.Empty()) return;
+  // Clear hit areas (a slider's grab zone) take pointers but draw nothing.
+  if (q.Bounds.Empty() || Invisible(q)) return;
   switch (q.Kind) {
   case UiQuadKind::Shape:
     if (q.UniformTint())
