@@ -200,6 +200,7 @@ void CheckDepositPickUps(const ConfigReader& cave, const GameConfig& c) {
 void GameConfig::ApplyTo(Gameplay::TileManager& m) const {
   m.tileConfigData = &tiles;
   m.tileResourceConfigData = &tileResources;
+  m.pickUpConfigData = &pickUps;
   m.unknownTileEnabled = tileSettings.unknownTileEnabled;
   m.visibleAreaWidth = tileSettings.visibleAreaWidth;
   m.visibleAreaHeight = tileSettings.visibleAreaHeight;

@@ -67,7 +67,6 @@ struct GameConfig {
   } pickUpSettings;
 
   void ApplyTo(Gameplay::CaveGenerator& generator) const;
-  // Everything but the pick-up configuration, which the scene hands over itself.
   void ApplyTo(Gameplay::TileManager& tileManager) const;
 
   static void Load(const std::filesystem::path& directory);

@@ -1,4 +1,17 @@
 #include "content/config/GameConfig.h"
+#include "content/templates/tiles/TileScene.h"
+#include "content/templates/tiles/TileTemplates.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
+#include "frame/Injector.h"
+#include "gameplay/cave/CaveGenerator.h"
+#include "gameplay/cave/Map.h"
+#include "gameplay/cave/RoomMap.h"
+#include "gameplay/cave/TileResourceMap.h"
+#include "gameplay/pickups/PickUpManager.h"
+#include "gameplay/tiles/TileManager.h"
 #include "lib/config/ConfigError.h"
 
 #include <filesystem>
@@ -53,4 +66,41 @@ TEST(TileConfigTest, BadValuesNameFileFieldAndValue) {
     }
     fs::remove_all(dir);
   }
+}
+
+// The shipped configuration and templates over a generated cave.
+TEST(TileConfigTest, AGeneratedCaveStartsWithTheShippedTiles) {
+  Engine::Runtime::Reset();
+  Engine::SceneManager::Register("Cave", [](Engine::Scene&) {});
+  Engine::SceneManager::LoadSceneNow("Cave");
+  Content::GameConfig::Load(Content::GameConfig::DefaultDirectory());
+  const Content::GameConfig& config = Content::GameConfig::Get();
+  Content::RegisterTileTemplates();
+
+  Gameplay::Map map;
+  Gameplay::TileResourceMap deposits;
+  Gameplay::RoomMap rooms;
+  auto* generator = Engine::GameObject::Create("Cave")->AddComponent<Gameplay::CaveGenerator>();
+  config.ApplyTo(*generator);
+  generator->SetMaps(map, deposits, rooms);
+  generator->Generate({40, 120, {}});
+
+  const Gameplay::IntVec2 open[] = {{0, 1}, {-1, 1}, {1, 1}};
+  Gameplay::TileManager& manager = Content::AddTileManager(config, open);
+  Gameplay::GameplayConfigData gameplay = config.gameplay;
+  Kiv::Injection::Injector injector;
+  injector.Bind(&map);
+  injector.Bind(&deposits);
+  injector.Bind<Gameplay::IGameplayConfig>(&gameplay);
+  injector.Bind(Engine::GameObject::Create("PickUps")->AddComponent<Gameplay::PickUpManager>());
+  injector.Inject(&manager);
+  Engine::FrameLoop::RunFrame(0.02f);
+
+  EXPECT_TRUE(manager.IsRemoved({0, 1}));
+  for (Gameplay::IntVec2 cell : {Gameplay::IntVec2{-1, 0}, Gameplay::IntVec2{0, -1}, Gameplay::IntVec2{1, 0}})
+    EXPECT_TRUE(manager.IsRevealed(cell) || manager.IsRemoved(cell)) << cell;
+  EXPECT_GT(manager.UnknownTileCount(), 0u);
+  manager.RevealMap();
+  EXPECT_EQ(manager.ActiveTileCount(), static_cast<size_t>(map.WalkableCount()) - 1) << "all but the start cell";
+  Engine::Runtime::Reset();
 }
