@@ -1,6 +1,7 @@
 #include "content/config/GameConfig.h"
 #include "content/templates/hero/HeroLayers.h"
 #include "content/templates/hero/HeroTemplates.h"
+#include "content/templates/tiles/TileTemplates.h"
 #include "engine/anim/Tweens.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
@@ -40,6 +41,7 @@ protected:
     Engine::Layers::ResetToDefaults();
     Engine::Physics::SetGravity({0.0f, -9.81f, 0.0f});
     Content::GameConfig::Load(Content::GameConfig::DefaultDirectory());
+    Content::RegisterTileTemplates();
     Content::RegisterHeroTemplates();
 
     const Content::GameConfig& config = Content::GameConfig::Get();

@@ -5,6 +5,7 @@
 #include "content/templates/hero/HeroLooks.h"
 #include "content/templates/hero/HeroSounds.h"
 #include "content/templates/hero/PickUpTemplates.h"
+#include "content/templates/tiles/DrillTemplate.h"
 #include "content/templates/tiles/TileLayers.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioClips.h"
@@ -14,7 +15,6 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/physics/SphereCollider.h"
 #include "frame/AutoBinder.h"
 #include "frame/AutoInjector.h"
 #include "gameplay/hero/DrillAimController.h"
@@ -27,7 +27,6 @@
 #include "gameplay/hero/PickUpRopeController.h"
 #include "gameplay/pickups/PickUpManager.h"
 #include "gameplay/tiles/DrillController.h"
-#include "gameplay/tiles/DrillViewController.h"
 
 namespace Content {
 namespace {
@@ -35,7 +34,6 @@ using Engine::GameObject;
 
 constexpr float HeroRadius = 0.3f;
 constexpr float HeroHeight = 0.86f;
-constexpr float DrillRadius = 0.2f;
 // Where the ropes leave the hero: its belt.
 constexpr glm::vec3 RopeOrigin{0.0f, -0.22f, 0.0f};
 constexpr glm::vec3 PadSize{2.6f, 0.16f, 1.0f};
@@ -110,22 +108,13 @@ void AddJetpackSound(GameObject& root, Gameplay::HeroController& hero) {
   sfx->maxVolume = settings.maxVolume;
 }
 
-Gameplay::DrillController* AddDrill(GameObject& root, Gameplay::HeroController& hero) {
-  GameObject* drillObject = GameObject::Create("Drill", &root.GetTransform());
-  drillObject->SetLayer(DrillLayer());
-  auto* trigger = drillObject->AddComponent<Engine::SphereCollider>();
-  trigger->SetRadius(DrillRadius);
-  trigger->SetIsTrigger(true);
-  auto* drill = drillObject->AddComponent<Gameplay::DrillController>();
-  drill->heroController = &hero;
-  drill->distance = GameConfig::Get().tileSettings.drillDistance;
-  auto* view = drillObject->AddComponent<Gameplay::DrillViewController>();
-  view->drillController = drill;
-  view->animator = drillObject->AddComponent<Engine::Animator>();
-  auto* aim = drillObject->AddComponent<Gameplay::DrillAimController>();
-  aim->drill = &drillObject->GetTransform();
-  aim->bit = AddDrillBit(*drillObject);
-  return drill;
+// The cave's drill, with our cone on its picture, turned outwards as it moves.
+Gameplay::DrillController* AddAimedDrill(GameObject& root, Gameplay::HeroController& hero) {
+  const DrillParts drill = AddDrill(root, hero);
+  auto* aim = drill.Drill->AddComponent<Gameplay::DrillAimController>();
+  aim->drill = &drill.Drill->GetTransform();
+  aim->bit = AddDrillBit(drill.Picture->GetGameObject());
+  return drill.Controller;
 }
 
 void BuildHero(GameObject& root) {
@@ -135,7 +124,7 @@ void BuildHero(GameObject& root) {
   Gameplay::HeroPickUpController* carry = AddCarrying(root, *hero, *body);
   AddView(root, *hero, *carry);
   AddJetpackSound(root, *hero);
-  Gameplay::DrillController* drill = AddDrill(root, *hero);
+  Gameplay::DrillController* drill = AddAimedDrill(root, *hero);
   root.AddComponent<Kiv::Injection::AutoBinder>()->Add(hero).Add(carry);
   root.AddComponent<Kiv::Injection::AutoInjector>()->Add(hero).Add(carry).Add(drill);
 }

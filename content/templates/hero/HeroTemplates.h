@@ -10,11 +10,12 @@ inline constexpr const char* DropArea = "DropArea";
 inline constexpr const char* PickUpManager = "PickUpManager";
 } // namespace HeroTemplateNames
 
-// Registers the hero with its drill, the rope, the camp's drop area, the pick-up manager
+// Registers the hero with the cave's drill, the rope, the camp's drop area, the pick-up manager
 // and one pick-up per gem look ("CopperOrePickUp", ...), and names the "Hero", "PickUp" and
 // "DropArea" physics layers. The hero, its carrying, the drop area and the manager bind
-// themselves into the injector when cloned. Call after the configuration is loaded and
-// before the gameplay scene loads.
+// themselves into the injector when cloned. Call after the configuration is loaded and after
+// RegisterTileTemplates (the drill's sparks are a cave template), before the gameplay scene
+// loads.
 void RegisterHeroTemplates();
 
 } // namespace Content
