@@ -1,26 +1,142 @@
+#include "autoplay/AutoplayBot.h"
 #include "content/config/GameConfig.h"
+#include "content/run/CampBounds.h"
+#include "content/run/CampLooks.h"
+#include "content/run/DigStartup.h"
+#include "content/run/ResourceHud.h"
 #include "content/scenes/SceneSwitch.h"
 #include "content/scenes/Scenes.h"
+#include "content/templates/hero/HeroTemplates.h"
+#include "engine/camera/CameraBrain.h"
+#include "engine/camera/VirtualCamera.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Template.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiIcons.h"
+#include "frame/AutoBinder.h"
+#include "frame/AutoInjector.h"
 #include "frame/flow/GameplayContext.h"
 #include "gameplay/cave/CaveGenerator.h"
+#include "gameplay/run/InjectConstant.h"
+#include "gameplay/tiles/TileManager.h"
+#include "lib/input/JoystickPicture.h"
+#include "lib/input/SingleJoystick.h"
 
 namespace Content {
+namespace {
+using Engine::GameObject;
 
-void RegisterGameplayScene(const Settings&) {
-  Engine::SceneManager::Register("GameplayScene", [](Engine::Scene&) {
+void BuildContext(const GameConfig& config) {
+  GameObject* root = GameObject::Create("GameplayContext", nullptr, false);
+  auto* generator = root->AddComponent<Gameplay::CaveGenerator>();
+  config.ApplyTo(*generator);
+  auto* context = root->AddComponent<Gameplay::GameplayContext>();
+  context->caveGenerator = generator;
+  context->gameplayConfigData = &config.gameplay;
+  context->tileResourceConfigData = &config.tileResources;
+  context->tileConfigData = &config.tiles;
+  context->heroData = &config.hero;
+  context->pickUpConfigData = &config.pickUps;
+  root->SetActive(true);
+}
+
+void BuildDigStartup(const GameConfig& config) {
+  GameObject* go = GameObject::Create("DigStartup", nullptr, false);
+  auto* startup = go->AddComponent<DigStartup>();
+  startup->width = config.mapSizes.front().Width();
+  startup->height = config.mapSizes.front().Height();
+  go->SetActive(true);
+}
+
+void BuildTileManager(const GameConfig& config) {
+  GameObject* go = GameObject::Create("TileManager", nullptr, false);
+  auto* tiles = go->AddComponent<Gameplay::TileManager>();
+  config.ApplyTo(*tiles);
+  tiles->pickUpConfigData = &config.pickUps;
+  go->AddComponent<Kiv::Injection::AutoBinder>()->Add(tiles);
+  go->AddComponent<Kiv::Injection::AutoInjector>()->Add(tiles);
+  go->SetActive(true);
+}
+
+// The dig view: the real camera with its brain, and the virtual camera that follows the hero.
+void BuildCameras(Engine::Transform& hero) {
+  GameObject* go = GameObject::Create("MainCamera", nullptr, false);
+  auto* camera = go->AddComponent<Engine::Camera>();
+  camera->fieldOfView = 55.0f;
+  camera->backgroundColor = {0.52f, 0.74f, 0.92f, 1.0f};
+  auto* brain = go->AddComponent<Engine::CameraBrain>();
+  brain->SetFieldOfViewSink([camera](float fov) { camera->fieldOfView = fov; });
+  go->AddComponent<Kiv::Injection::AutoBinder>()->Add(camera);
+  go->SetActive(true);
+
+  GameObject* dig = GameObject::Create("DigCamera", nullptr, false);
+  auto* vcam = dig->AddComponent<Engine::VirtualCamera>();
+  vcam->priority = 10;
+  vcam->fieldOfView = 55.0f;
+  vcam->followOffset = {0.0f, -0.8f, -12.0f};
+  vcam->followDamping = {0.25f, 0.25f, 0.0f};
+  vcam->SetFollow(&hero);
+  dig->AddComponent<Kiv::Injection::AutoBinder>()->Add(vcam, Gameplay::InjectConstant::MainCamera);
+  dig->SetActive(true);
+  hero.GetGameObject().AddComponent<Kiv::Injection::AutoBinder>()->Add(&hero, Gameplay::InjectConstant::CameraTarget);
+}
+
+// The joystick (world input under the UI) and the plain HUD.
+void BuildControls(const GameConfig& config) {
+  GameObject* canvasObject = GameObject::Create("GameplayCanvas", nullptr, false);
+  auto* canvas = canvasObject->AddComponent<Engine::Canvas>();
+  canvas->referenceResolution = {1280.0f, 720.0f};
+  Engine::RectTransform::Of(*canvasObject);
+
+  GameObject* hudObject = GameObject::Create("ResourceLabel", &canvasObject->GetTransform());
+  auto& rect = Engine::RectTransform::Of(*hudObject);
+  rect.anchorMin = rect.anchorMax = rect.pivot = {0.0f, 1.0f};
+  rect.anchoredPosition = {24.0f, -20.0f};
+  rect.sizeDelta = {900.0f, 48.0f};
+  auto* label = hudObject->AddComponent<Engine::Label>();
+  label->fontSize = 30.0f;
+  label->bold = true;
+  label->color = {1.0f, 1.0f, 1.0f, 1.0f};
+  label->alignment = Engine::TextAnchor::MiddleLeft;
+  auto* hud = hudObject->AddComponent<ResourceHud>();
+  hud->label = label;
+  hud->currencies = &config.currencies;
+
+  GameObject* stickObject = GameObject::Create("SingleJoystick", nullptr, false);
+  auto* stick = stickObject->AddComponent<Kiv::Inputs::SingleJoystick>();
+  stick->SetUIJoystick(&Kiv::Inputs::CreateJoystickPicture(canvasObject->GetTransform()));
+  stickObject->AddComponent<Kiv::Injection::AutoBinder>()->Add(stick);
+  stickObject->SetActive(true);
+  canvasObject->SetActive(true);
+}
+} // namespace
+
+void RegisterGameplayScene(const Settings& settings) {
+  Engine::SceneManager::Register("GameplayScene", [autoplay = settings.Autoplay](Engine::Scene&) {
     const GameConfig& config = GameConfig::Get();
-    Engine::GameObject* root = Engine::GameObject::Create("GameplayContext", nullptr, false);
-    auto* generator = root->AddComponent<Gameplay::CaveGenerator>();
-    config.ApplyTo(*generator);
-    auto* context = root->AddComponent<Gameplay::GameplayContext>();
-    context->caveGenerator = generator;
-    context->gameplayConfigData = &config.gameplay;
-    context->tileResourceConfigData = &config.tileResources;
-    root->SetActive(true);
+    Engine::UiIcons::Ensure();
+    BuildContext(config);
+    BuildDigStartup(config);
+    SetUpDigLighting();
+    BuildCampLooks();
+    BuildCampBounds();
+    Engine::Templates::Get(HeroTemplateNames::PickUpManager).Clone();
+    BuildTileManager(config);
+    BuildControls(config);
 
-    auto* back = Engine::GameObject::Create("Back")->AddComponent<SceneSwitch>();
-    back->back = "HomeScene";
+    GameObject* hero = Engine::Templates::Get(HeroTemplateNames::Hero).Build();
+    hero->GetTransform().SetPosition({0.0f, 1.2f, 0.0f});
+    BuildCameras(hero->GetTransform());
+    hero->SetActive(true);
+    GameObject* drop = Engine::Templates::Get(HeroTemplateNames::DropArea).Build();
+    drop->GetTransform().SetPosition({4.0f, 1.0f, 0.0f});
+    drop->SetActive(true);
+
+    GameObject::Create("Back")->AddComponent<SceneSwitch>()->back = "HomeScene";
+    if (autoplay) GameObject::Create("Autoplay")->AddComponent<Autoplay::AutoplayBot>();
   });
 }
 

@@ -1,4 +1,4 @@
-#include "content/scenes/SceneSwitch.h"
+#include "content/home/HomeUi.h"
 #include "content/scenes/Scenes.h"
 #include "engine/core/SceneManager.h"
 #include "frame/flow/HomeContext.h"
@@ -8,8 +8,7 @@ namespace Content {
 void RegisterHomeScene() {
   Engine::SceneManager::Register("HomeScene", [](Engine::Scene&) {
     Engine::GameObject::Create("HomeContext")->AddComponent<Home::HomeContext>();
-    auto* play = Engine::GameObject::Create("Play")->AddComponent<SceneSwitch>();
-    play->target = "GameplayScene";
+    BuildHomeUi();
   });
 }
 

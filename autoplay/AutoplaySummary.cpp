@@ -1,0 +1,24 @@
+#include "autoplay/AutoplaySummary.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Autoplay {
+
+AutoplaySummary& AutoplaySummary::Current() {
+  static AutoplaySummary summary;
+  return summary;
+}
+
+std::string AutoplaySummary::ToJson(uint64_t frames, double simSeconds, double wallSeconds) const {
+  nlohmann::ordered_json j;
+  j["frames"] = frames;
+  j["sim_seconds"] = simSeconds;
+  j["wall_seconds"] = wallSeconds;
+  j["tiles_broken"] = tilesBroken;
+  j["pickups_delivered"] = pickUpsDelivered;
+  j["resource_balance"] = nlohmann::ordered_json::object();
+  for (const auto& [uid, amount] : resourceBalance) j["resource_balance"][uid] = amount;
+  return j.dump();
+}
+
+} // namespace Autoplay

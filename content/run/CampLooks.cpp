@@ -1,0 +1,77 @@
+#include "content/run/CampLooks.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Lighting.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Meshes.h"
+#include "engine/render/PropertyId.h"
+#include "engine/render/Shader.h"
+
+#include <memory>
+
+namespace Content {
+namespace {
+std::shared_ptr<Engine::Material> Lit(const Engine::Color& color, const Engine::Color& emission = {0, 0, 0, 1}) {
+  auto m = Engine::Material::Create(Engine::Shader::Lit());
+  m->SetColor(Engine::PropertyId("_Color"), color);
+  m->SetColor(Engine::PropertyId("_EmissionColor"), emission);
+  return m;
+}
+
+Engine::GameObject& Box(const char* name, Engine::Transform* parent, glm::vec3 position, glm::vec3 scale,
+                        const std::shared_ptr<Engine::Material>& material,
+                        const std::shared_ptr<Engine::Mesh>& mesh = Engine::Meshes::Cube()) {
+  Engine::GameObject* go = Engine::GameObject::Create(name, parent);
+  go->GetTransform().SetLocalPosition(position);
+  go->GetTransform().SetLocalScale(scale);
+  go->AddComponent<Engine::MeshRenderer>(mesh, material);
+  return *go;
+}
+
+void BuildHut(Engine::Transform& camp) {
+  auto wood = Lit({0.55f, 0.36f, 0.22f, 1});
+  auto roof = Lit({0.75f, 0.22f, 0.18f, 1});
+  auto window = Lit({1.0f, 0.85f, 0.45f, 1}, {0.9f, 0.7f, 0.3f, 1});
+  Box("HutBody", &camp, {-5.0f, 1.4f, 0.6f}, {2.6f, 1.8f, 1.6f}, wood);
+  Engine::GameObject& top = Box("HutRoof", &camp, {-5.0f, 2.75f, 0.6f}, {3.2f, 1.0f, 2.0f}, roof, Engine::Meshes::Cone());
+  top.GetTransform().SetLocalScale({3.2f, 1.0f, 2.0f});
+  Box("HutWindow", &camp, {-5.4f, 1.5f, -0.21f}, {0.6f, 0.5f, 0.05f}, window);
+  Box("HutDoor", &camp, {-4.5f, 1.05f, -0.21f}, {0.6f, 1.1f, 0.05f}, Lit({0.3f, 0.2f, 0.12f, 1}));
+}
+
+void BuildRig(Engine::Transform& camp) {
+  auto steel = Lit({0.45f, 0.5f, 0.58f, 1});
+  auto lamp = Lit({1.0f, 0.95f, 0.6f, 1}, {1.0f, 0.8f, 0.3f, 1});
+  Box("RigLegLeft", &camp, {-0.9f, 2.5f, 0.9f}, {0.15f, 4.0f, 0.15f}, steel);
+  Box("RigLegRight", &camp, {0.9f, 2.5f, 0.9f}, {0.15f, 4.0f, 0.15f}, steel);
+  Box("RigBeam", &camp, {0.0f, 4.5f, 0.9f}, {2.1f, 0.2f, 0.2f}, steel);
+  Box("RigLamp", &camp, {0.0f, 4.25f, 0.7f}, {0.35f, 0.25f, 0.35f}, lamp, Engine::Meshes::Sphere());
+}
+} // namespace
+
+void BuildCampLooks() {
+  Engine::Transform& camp = Engine::GameObject::Create("CampLooks")->GetTransform();
+  // Rock far behind the cave, so dug-out cells show depth instead of sky.
+  Box("CaveBackdrop", &camp, {0.0f, -200.5f, 1.2f}, {400.0f, 400.0f, 0.2f}, Lit({0.16f, 0.11f, 0.09f, 1}));
+  // Grass on the ground row's top faces.
+  Box("Grass", &camp, {0.0f, 0.54f, 0.0f}, {400.0f, 0.08f, 1.1f}, Lit({0.35f, 0.62f, 0.28f, 1}));
+  // Distant hills behind the camp.
+  auto hills = Lit({0.42f, 0.58f, 0.40f, 1});
+  for (int i = -6; i <= 6; ++i) {
+    float x = i * 9.0f;
+    float h = 3.0f + static_cast<float>((i * 7 + 13) % 5);
+    Engine::GameObject& hill = Box("Hill", &camp, {x, 0.5f, 6.0f}, {12.0f, h, 4.0f}, hills, Engine::Meshes::Sphere());
+    hill.GetTransform().SetLocalScale({12.0f, h * 2.0f, 4.0f});
+  }
+  BuildHut(camp);
+  BuildRig(camp);
+}
+
+void SetUpDigLighting() {
+  Engine::Lighting::SetDirection(glm::normalize(glm::vec3(0.35f, -0.7f, 0.6f)));
+  Engine::Lighting::SetColor({1.0f, 0.97f, 0.9f, 1.0f});
+  Engine::Lighting::SetAmbient({0.36f, 0.36f, 0.42f, 1.0f});
+}
+
+} // namespace Content

@@ -1,0 +1,37 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+
+#include <string>
+
+namespace Engine {
+class Label;
+}
+namespace Kiv::Currency {
+class CurrencyModel;
+}
+namespace Gameplay::Data {
+struct CurrencyConfigData;
+}
+
+namespace Content {
+
+// The run's resource balance as one label, until the real HUD lands. Rebuilt only when a
+// balance changes, into a reserved buffer.
+class ResourceHud final : public Engine::Component {
+public:
+  Engine::Label* label = nullptr;
+  const Gameplay::Data::CurrencyConfigData* currencies = nullptr;
+
+  void Start() override;
+  void OnDestroy() override;
+
+private:
+  void Refresh();
+
+  Kiv::Currency::CurrencyModel* _balance = nullptr;
+  Engine::EventToken _token = 0;
+  std::string _text;
+};
+
+} // namespace Content
