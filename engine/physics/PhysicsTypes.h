@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Bounds.h"
 #include <cstdint>
 #include <glm/glm.hpp>
 
@@ -48,19 +49,6 @@ struct RaycastHit {
   Engine::Rigidbody* Rigidbody() const;
   // The rigidbody's transform when there is one, otherwise the collider's.
   Engine::Transform& Transform() const;
-};
-
-// A world-space axis-aligned box.
-struct Bounds {
-  glm::vec3 Min{0.0f};
-  glm::vec3 Max{0.0f};
-
-  glm::vec3 Center() const { return (Min + Max) * 0.5f; }
-  glm::vec3 Size() const { return Max - Min; }
-  glm::vec3 Extents() const { return (Max - Min) * 0.5f; }
-  bool Contains(const glm::vec3& p) const {
-    return glm::all(glm::greaterThanEqual(p, Min)) && glm::all(glm::lessThanEqual(p, Max));
-  }
 };
 
 } // namespace Engine

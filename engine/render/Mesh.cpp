@@ -48,7 +48,7 @@ void Mesh::ComputeBounds() {
     lo = glm::min(lo, v.Position);
     hi = glm::max(hi, v.Position);
   }
-  _bounds = {(lo + hi) * 0.5f, (hi - lo) * 0.5f};
+  _bounds = {lo, hi};
 }
 
 void Mesh::Bind() {

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Bounds.h"
 #include "engine/render/GpuResource.h"
 
 #include <cstdint>
@@ -18,11 +19,6 @@ struct Vertex {
 struct SubMesh {
   uint32_t FirstIndex = 0;
   uint32_t IndexCount = 0;
-};
-
-struct Bounds {
-  glm::vec3 Center{0.0f};
-  glm::vec3 Extents{0.0f}; // half size
 };
 
 // Triangles with positions, normals and UVs. Front faces wind clockwise as seen from outside

@@ -64,7 +64,7 @@ Bounds MeshRenderer::WorldBounds() const {
   const Bounds& local = _mesh->LocalBounds();
   // The box of the transformed box: each world axis gathers |m| times the local extents.
   glm::mat3 abs(glm::abs(glm::vec3(m[0])), glm::abs(glm::vec3(m[1])), glm::abs(glm::vec3(m[2])));
-  return {glm::vec3(m * glm::vec4(local.Center, 1.0f)), abs * local.Extents};
+  return Bounds::FromCenterExtents(glm::vec3(m * glm::vec4(local.Center(), 1.0f)), abs * local.Extents());
 }
 
 } // namespace Engine

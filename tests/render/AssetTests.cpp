@@ -41,8 +41,8 @@ void ExpectClosed(const Mesh& mesh) {
 TEST(Meshes, BlocksAreClosedAndWoundOutward) {
   ExpectClosed(*Meshes::Cube());
   ExpectClosed(*Meshes::BevelledBlock());
-  EXPECT_EQ(Meshes::Cube()->LocalBounds().Extents, glm::vec3(0.5f));
-  EXPECT_EQ(Meshes::Capsule()->LocalBounds().Extents, glm::vec3(0.5f, 1.0f, 0.5f));
+  EXPECT_EQ(Meshes::Cube()->LocalBounds().Extents(), glm::vec3(0.5f));
+  EXPECT_EQ(Meshes::Capsule()->LocalBounds().Extents(), glm::vec3(0.5f, 1.0f, 0.5f));
   EXPECT_EQ(Meshes::Sphere().get(), Meshes::Sphere().get());
 }
 

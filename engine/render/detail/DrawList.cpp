@@ -54,7 +54,7 @@ void DrawList::Gather(const CameraView& view, const std::vector<MeshRenderer*>& 
     const int layer = r->GetGameObject().Layer();
     if (layer < 0 || layer > 31 || !((view.CullingMask >> layer) & 1u)) continue;
     Bounds b = r->WorldBounds();
-    if (!view.Sees(b.Center, b.Extents)) {
+    if (!view.Sees(b.Center(), b.Extents())) {
       ++_culled;
       continue;
     }
