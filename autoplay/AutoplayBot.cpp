@@ -77,11 +77,11 @@ void AutoplayBot::RecordBalance() {
 
 IntVec2 AutoplayBot::HeroCell() const { return CellOf(_hero->GetTransform().Position()); }
 
-int AutoplayBot::CellCost(IntVec2 cell) const {
+int AutoplayBot::StepCost(IntVec2 from, IntVec2 cell) const {
+  // The ground's top is closed but for the shaft over the start cell.
+  if (std::min(from.y, cell.y) == 0 && std::max(from.y, cell.y) == 1 && cell.x != 0) return -1;
   if (_openAboveGround.contains(cell)) return 1;
   if (cell.y >= 1) return -1;
-  // The ground's top is closed: the ground row is reached from below or through the shaft.
-  if (cell.y == 0 && !_tiles->IsRevealed(cell) && !_tiles->IsRemoved(cell)) return -1;
   Gameplay::TileInfo info;
   if (!_map->TryGet(cell, info) || !info.CanWalk) return -1;
   return _tiles->IsRemoved(cell) ? 1 : DigCost;
@@ -126,7 +126,7 @@ bool AutoplayBot::PlanTo(IntVec2 goal) {
   for (IntVec2 c : _openAboveGround) bounds = bounds.Union(Gameplay::IntRect(c.x, c.y, 1, 1));
   _pathIndex = 0;
   _goalCell = goal;
-  return _pathfinder.Find(HeroCell(), goal, bounds, [this](IntVec2 c) { return CellCost(c); }, _path);
+  return _pathfinder.Find(HeroCell(), goal, bounds, [this](IntVec2 from, IntVec2 to) { return StepCost(from, to); }, _path);
 }
 
 void AutoplayBot::ChooseGoal() {

@@ -42,7 +42,7 @@ private:
   bool FindScene();
   void ChooseGoal();
   bool PlanTo(Gameplay::IntVec2 goal);
-  int CellCost(Gameplay::IntVec2 cell) const;
+  int StepCost(Gameplay::IntVec2 from, Gameplay::IntVec2 to) const;
   glm::vec2 SteerDirection();
   void Steer(glm::vec2 direction);
   void RecordBalance();

@@ -42,7 +42,7 @@ bool CavePathfinder::Find(IntVec2 start, IntVec2 goal, const IntRect& bounds, co
     for (IntVec2 step : steps) {
       IntVec2 next = cell + step;
       if (!bounds.Contains(next)) continue;
-      int c = next == goal ? std::max(cost(next), 1) : cost(next);
+      int c = cost(cell, next);
       if (c < 0) continue;
       int j = index(next);
       int gNext = _nodes[i].g + c;

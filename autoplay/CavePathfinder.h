@@ -8,11 +8,11 @@
 
 namespace Autoplay {
 
-// A* over cave cells with a per-cell entry cost (negative: impassable). Buffers are kept
+// A* over cave cells with a cost per step between neighbours (negative: impassable). Buffers are kept
 // between searches, so replanning allocates nothing once they have grown.
 class CavePathfinder {
 public:
-  using CostFn = std::function<int(Gameplay::IntVec2)>;
+  using CostFn = std::function<int(Gameplay::IntVec2 from, Gameplay::IntVec2 to)>;
 
   // The cells from start (excluded) to goal (included) in `path`; false when unreachable
   // within bounds or after maxExpanded cells.
