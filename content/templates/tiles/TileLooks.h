@@ -23,7 +23,7 @@ inline constexpr std::array<TileLook, 6> TileLooks{{
 }};
 
 inline constexpr Engine::Color WallTint{0.10f, 0.09f, 0.11f, 1.0f};
-inline constexpr Engine::Color FogColor{0.015f, 0.015f, 0.03f, 1.0f};
+inline constexpr Engine::Color FogColor{0.23f, 0.17f, 0.14f, 1.0f};
 
 // How a deposit kind shows inside its tile.
 enum class DepositShape { Ore, Crystal };

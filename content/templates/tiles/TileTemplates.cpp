@@ -56,19 +56,20 @@ void BuildUnbreakableTile(GameObject& root) {
 
 const std::shared_ptr<Engine::Material>& FogMaterial() {
   static const std::shared_ptr<Engine::Material> material = [] {
-    auto m = Engine::Material::Create(Engine::Shader::Unlit(), "Fog");
+    auto m = Engine::Material::Create(Engine::Shader::Lit(), "Fog");
     m->SetColor(ColorId, FogColor);
     return m;
   }();
   return material;
 }
 
-// A dark block a little in front of the cell, so the dug area fades into darkness.
+// Unknown earth: a dull, dark block a little in front of the cell, so the dug area reads
+// against the rock around it.
 void BuildUnknownTile(GameObject& root) {
   GameObject* fog = GameObject::Create("Fog", &root.GetTransform());
   fog->GetTransform().SetLocalPosition({0.0f, 0.0f, -0.3f});
   fog->GetTransform().SetLocalScale({1.02f, 1.02f, 1.4f});
-  fog->AddComponent<Engine::MeshRenderer>(Engine::Meshes::Cube(), FogMaterial());
+  fog->AddComponent<Engine::MeshRenderer>(Engine::Meshes::BevelledBlock(), FogMaterial());
 }
 } // namespace
 
