@@ -3,6 +3,7 @@
 #include "content/run/CampBounds.h"
 #include "content/run/CampLooks.h"
 #include "content/run/DigStartup.h"
+#include "content/run/MusicLoop.h"
 #include "content/run/ResourceHud.h"
 #include "content/scenes/SceneSwitch.h"
 #include "content/scenes/Scenes.h"
@@ -135,6 +136,7 @@ void RegisterGameplayScene(const Settings& settings) {
     drop->GetTransform().SetPosition({4.0f, 1.0f, 0.0f});
     drop->SetActive(true);
 
+    PlayMusicLoop(0.35f);
     GameObject::Create("Back")->AddComponent<SceneSwitch>()->back = "HomeScene";
     if (autoplay) GameObject::Create("Autoplay")->AddComponent<Autoplay::AutoplayBot>();
   });

@@ -1,4 +1,5 @@
 #include "content/home/HomeUi.h"
+#include "content/run/MusicLoop.h"
 #include "content/scenes/Scenes.h"
 #include "engine/core/SceneManager.h"
 #include "frame/flow/HomeContext.h"
@@ -9,6 +10,7 @@ void RegisterHomeScene() {
   Engine::SceneManager::Register("HomeScene", [](Engine::Scene&) {
     Engine::GameObject::Create("HomeContext")->AddComponent<Home::HomeContext>();
     BuildHomeUi();
+    PlayMusicLoop(0.6f);
   });
 }
 
