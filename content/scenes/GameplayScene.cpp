@@ -2,6 +2,7 @@
 #include "content/config/GameConfig.h"
 #include "content/run/CampBounds.h"
 #include "content/run/CampLooks.h"
+#include "content/run/DigDebugOptions.h"
 #include "content/run/DigStartup.h"
 #include "content/run/MusicLoop.h"
 #include "content/run/ResourceHud.h"
@@ -137,6 +138,7 @@ void RegisterGameplayScene(const Settings& settings) {
     drop->SetActive(true);
 
     PlayMusicLoop(0.35f);
+    GameObject::Create("DebugOptions")->AddComponent<DigDebugOptions>();
     GameObject::Create("Back")->AddComponent<SceneSwitch>()->back = "HomeScene";
     if (autoplay) GameObject::Create("Autoplay")->AddComponent<Autoplay::AutoplayBot>();
   });

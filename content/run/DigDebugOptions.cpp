@@ -1,0 +1,33 @@
+#include "content/run/DigDebugOptions.h"
+
+#include "content/config/GameConfig.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/platform/debug/DebugOptionSet.h"
+#include "engine/platform/debug/DebugRegistry.h"
+#include "frame/InjectionContainer.h"
+#include "gameplay/run/InjectConstant.h"
+#include "gameplay/tiles/TileManager.h"
+#include "lib/currency/CurrencyModel.h"
+
+namespace Content {
+
+void DigDebugOptions::Start() {
+  Engine::DebugOptionSet options("Dig");
+  options.AddAction("Cave", "Reveal map", [] {
+    if (auto* tiles = Engine::SceneManager::FindObjectOfType<Gameplay::TileManager>()) tiles->RevealMap();
+  });
+  options.AddAction("Resources", "Add 10 of each resource", [] {
+    auto* balance = Kiv::Injection::InjectionContainer::Instance().Injector().Get<Kiv::Currency::CurrencyModel>(
+        Gameplay::InjectConstant::ResourceCurrency);
+    if (!balance) return;
+    for (const auto& currency : GameConfig::Get().currencies.currencies)
+      if (currency.Uid != "coin") balance->ChangeCurrency(currency.Uid, 10);
+  });
+  options.AddFloat(
+      "Time", "Time scale", [] { return Engine::Time::TimeScale(); }, [](float v) { Engine::Time::SetTimeScale(v); },
+      0.0f, 4.0f);
+  _registration = Engine::DebugRegistry::Register(std::move(options));
+}
+
+} // namespace Content
