@@ -21,7 +21,7 @@ const char* UsageText() {
          "  --seconds S        quit after S seconds of game time\n"
          "  --seed N           seed the global random generator (reproducible runs)\n"
          "  --data-dir DIR     keep saves and preferences in DIR instead of the user's data folder\n"
-         "  --scene NAME       start in scene NAME (BootScene, HomeScene, GameplayScene)\n"
+         "  --scene NAME       start in scene NAME (BootScene, HomeScene, GameplayScene, WorldScene)\n"
          "  --screenshot FILE  after the last frame (--frames), write it to FILE as PNG\n"
          "  --autoplay         a bot plays through the same input paths as a finger\n"
          "  --help             show this text\n";

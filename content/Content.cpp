@@ -14,6 +14,7 @@ void RegisterAll(const Settings& settings) {
   RegisterBootScene();
   RegisterHomeScene();
   RegisterGameplayScene(settings);
+  RegisterWorldScene();
 }
 
 } // namespace Content

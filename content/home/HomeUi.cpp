@@ -12,6 +12,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Template.h"
 #include "engine/ui/Canvas.h"
+#include "frame/InjectionContainer.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiIcons.h"
 #include "engine/ui/UiSounds.h"
@@ -42,10 +43,15 @@ void HomeUiRoot::Build() {
       Kiv::UiFramework::UIScreenConfigData::For<Home::HomeScreen>(Home::HomeScreen::ScreenTemplate()),
       Kiv::UiFramework::UIScreenConfigData::For<Home::SettingsScreen>(Home::SettingsScreen::ScreenTemplate(), true),
   };
-  _frame.Initialize(_settings);
-  Home::HomeScreen& home = _frame.Open<Home::HomeScreen>();
+  _frame = Kiv::Injection::InjectionContainer::Instance().Injector().Get<Kiv::UiFramework::UIFrame>();
+  if (!_frame) {
+    _ownFrame = std::make_unique<Kiv::UiFramework::UIFrame>();
+    _frame = _ownFrame.get();
+  }
+  _frame->Initialize(_settings);
+  Home::HomeScreen& home = _frame->Open<Home::HomeScreen>();
   home.OnPlay.Subscribe([] { Engine::SceneManager::LoadScene("GameplayScene"); });
-  home.OnSettings.Subscribe([this] { _frame.Open<Home::SettingsScreen>(); });
+  home.OnSettings.Subscribe([this] { _frame->Open<Home::SettingsScreen>(); });
   InstallClickSound();
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include "engine/core/Component.h"
 #include "lib/ui/UIFrame.h"
 #include "lib/ui/UISettingsData.h"
@@ -9,7 +10,7 @@ namespace Content {
 // the UI click sound.
 class HomeUiRoot : public Engine::Component {
 public:
-  Kiv::UiFramework::UIFrame& Frame() { return _frame; }
+  Kiv::UiFramework::UIFrame& Frame() { return *_frame; }
   // Sets up the frame, opens the home screen and wires its buttons.
   void Build();
 
@@ -19,7 +20,9 @@ private:
   void InstallClickSound();
 
   Kiv::UiFramework::UISettingsData _settings;
-  Kiv::UiFramework::UIFrame _frame;
+  // The scene context's frame when it binds one; otherwise one of our own.
+  Kiv::UiFramework::UIFrame* _frame = nullptr;
+  std::unique_ptr<Kiv::UiFramework::UIFrame> _ownFrame;
 };
 
 } // namespace Content

@@ -6,5 +6,6 @@ namespace Content {
 void RegisterBootScene();
 void RegisterHomeScene();
 void RegisterGameplayScene(const Settings& settings);
+void RegisterWorldScene();
 
 } // namespace Content

@@ -9,6 +9,7 @@
 #include "gameplay/stats/HeroStat.h"
 #include "gameplay/stats/StatManager.h"
 #include "lib/currency/CurrencyModel.h"
+#include "lib/ui/UIFrame.h"
 
 #include <stdexcept>
 
@@ -19,6 +20,8 @@ using namespace Stats;
 void GameplayContext::OnInjectStart() {
   if (!caveGenerator || !gameplayConfigData || !tileResourceConfigData)
     throw std::logic_error("GameplayContext is missing its configuration");
+
+  InstantiateAndBind<Kiv::UiFramework::UIFrame>();
 
   HeroStat* hero = Instantiate<HeroStat>();
   Bind<ICarrySizeStatOwner>(hero);

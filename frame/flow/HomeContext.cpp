@@ -1,9 +1,13 @@
 #include "frame/flow/HomeContext.h"
 
 #include "home/ChapterModel.h"
+#include "lib/ui/UIFrame.h"
 
 namespace Home {
 
-void HomeContext::OnInjectStart() { InstantiateAndBind<ChapterModel>(); }
+void HomeContext::OnInjectStart() {
+  InstantiateAndBind<Kiv::UiFramework::UIFrame>();
+  InstantiateAndBind<ChapterModel>();
+}
 
 } // namespace Home
