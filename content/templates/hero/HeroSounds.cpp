@@ -1,22 +1,11 @@
 #include "content/templates/hero/HeroSounds.h"
 
-#include "engine/audio/AudioClips.h"
+#include "content/templates/TemplateSounds.h"
 #include "lib/audio/AudioData.h"
 #include "lib/feedback/FeedbackData.h"
 
 namespace Content {
 namespace {
-Kiv::Audio::AudioData& Make(Kiv::Audio::AudioData& data, const char* clip, float volume, float low, float high) {
-  Engine::AudioClips::Initialize();
-  data.AddClip(clip);
-  data.Volume = volume;
-  data.RandomizePitch = true;
-  data.Pitch = low;
-  data.MaxPitch = high;
-  data.Validate();
-  return data;
-}
-
 Kiv::VuvivOre::FeedbackData Haptic(Engine::HapticPreset preset) {
   Kiv::VuvivOre::FeedbackData feedback;
   feedback.presetType = preset;
@@ -26,19 +15,19 @@ Kiv::VuvivOre::FeedbackData Haptic(Engine::HapticPreset preset) {
 
 Kiv::Audio::AudioData& GrabSound() {
   static Kiv::Audio::AudioData data("HeroGrab");
-  static Kiv::Audio::AudioData& made = Make(data, "pickup", 0.6f, 0.95f, 1.15f);
+  static Kiv::Audio::AudioData& made = MakeSound(data, "pickup", 0.6f, 0.95f, 1.15f);
   return made;
 }
 
 Kiv::Audio::AudioData& DropSound() {
   static Kiv::Audio::AudioData data("HeroDrop");
-  static Kiv::Audio::AudioData& made = Make(data, "drop", 0.6f, 0.9f, 1.05f);
+  static Kiv::Audio::AudioData& made = MakeSound(data, "drop", 0.6f, 0.9f, 1.05f);
   return made;
 }
 
 Kiv::Audio::AudioData& DeliverSound() {
   static Kiv::Audio::AudioData data("HeroDeliver");
-  static Kiv::Audio::AudioData& made = Make(data, "deliver", 0.9f, 1.0f, 1.0f);
+  static Kiv::Audio::AudioData& made = MakeSound(data, "deliver", 0.9f, 1.0f, 1.0f);
   return made;
 }
 

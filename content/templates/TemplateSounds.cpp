@@ -1,0 +1,19 @@
+#include "content/templates/TemplateSounds.h"
+
+#include "engine/audio/AudioClips.h"
+#include "lib/audio/AudioData.h"
+
+namespace Content {
+
+Kiv::Audio::AudioData& MakeSound(Kiv::Audio::AudioData& data, const char* clip, float volume, float low, float high) {
+  Engine::AudioClips::Initialize();
+  data.AddClip(clip);
+  data.Volume = volume;
+  data.RandomizePitch = true;
+  data.Pitch = low;
+  data.MaxPitch = high;
+  data.Validate();
+  return data;
+}
+
+} // namespace Content
