@@ -1,10 +1,9 @@
 #include "content/templates/hero/HeroLayers.h"
 
+#include "content/templates/Layers.h"
 #include "content/templates/tiles/TileLayers.h"
 #include "engine/physics/Layers.h"
 
-#include <stdexcept>
-#include <string>
 #include <string_view>
 
 namespace Content {
@@ -12,18 +11,6 @@ namespace {
 constexpr std::string_view HeroLayerName = "Hero";
 constexpr std::string_view PickUpLayerName = "PickUp";
 constexpr std::string_view DropAreaLayerName = "DropArea";
-// Layers below this stay for the engine's own use.
-constexpr int FirstGameLayer = 8;
-
-int EnsureLayer(std::string_view name) {
-  if (int layer = Engine::Layers::NameToLayer(name); layer >= 0) return layer;
-  for (int layer = FirstGameLayer; layer < Engine::Layers::Count; ++layer) {
-    if (!Engine::Layers::LayerToName(layer).empty()) continue;
-    Engine::Layers::SetName(layer, std::string(name));
-    return layer;
-  }
-  throw std::runtime_error("No free physics layer for \"" + std::string(name) + "\"");
-}
 } // namespace
 
 void EnsureHeroLayers() {
