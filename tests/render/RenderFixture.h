@@ -9,6 +9,7 @@
 #include "engine/render/Meshes.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Shader.h"
+#include "tests/support/HiddenWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -48,14 +49,7 @@ protected:
 
 class GlTest : public SceneTest {
 protected:
-  static void SetUpTestSuite() {
-    Engine::RenderSettings settings;
-    settings.Width = Width;
-    settings.Height = Height;
-    settings.Hidden = true;
-    settings.VSync = false;
-    ASSERT_TRUE(Engine::RenderSystem::Initialize(settings));
-  }
+  static void SetUpTestSuite() { ASSERT_TRUE(TestSupport::OpenHiddenWindow(Width, Height)); }
   static void TearDownTestSuite() { Engine::RenderSystem::Shutdown(); }
 
   void SetUp() override {
@@ -68,17 +62,13 @@ protected:
   Engine::FrameImage Render() {
     Engine::RenderSystem::RenderFrame();
     Engine::FrameImage image;
-    EXPECT_TRUE(Engine::RenderSystem::ReadPixels(image));
+    TestSupport::ReadFrame(image);
     return image;
   }
 
   static int Brightness(glm::u8vec4 p) { return p.r + p.g + p.b; }
   static glm::u8vec4 BackgroundBytes() { return Engine::ToBytes(Background); }
-  static bool Near(glm::u8vec4 a, glm::u8vec4 b, int tolerance = 2) {
-    for (int i = 0; i < 3; ++i)
-      if (std::abs(int(a[i]) - int(b[i])) > tolerance) return false;
-    return true;
-  }
+  static bool Near(glm::u8vec4 a, glm::u8vec4 b, int tolerance = 2) { return TestSupport::NearRgb(a, b, tolerance); }
 };
 
 } // namespace RenderTests

@@ -16,6 +16,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "lib/ui/UIFrame.h"
+#include "tests/support/HiddenWindow.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -36,12 +37,7 @@ protected:
     Prefs::Reload();
     Runtime::Reset();
     Input::Reset();
-    RenderSettings settings;
-    settings.Width = GetParam().x;
-    settings.Height = GetParam().y;
-    settings.Hidden = true;
-    settings.VSync = false;
-    ASSERT_TRUE(RenderSystem::Initialize(settings));
+    ASSERT_TRUE(TestSupport::OpenHiddenWindow(GetParam().x, GetParam().y));
     Tweens::Install();
     SceneManager::Register("GameplayScene", [](Scene&) {});
     SceneManager::Register("HomeScene", [this](Scene&) { _frame = &Content::BuildHomeUi(); });

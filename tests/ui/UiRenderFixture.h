@@ -9,6 +9,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "tests/support/HiddenWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -20,14 +21,7 @@ protected:
   static constexpr int Width = 320;
   static constexpr int Height = 240;
 
-  static void SetUpTestSuite() {
-    Engine::RenderSettings settings;
-    settings.Width = Width;
-    settings.Height = Height;
-    settings.Hidden = true;
-    settings.VSync = false;
-    ASSERT_TRUE(Engine::RenderSystem::Initialize(settings));
-  }
+  static void SetUpTestSuite() { ASSERT_TRUE(TestSupport::OpenHiddenWindow(Width, Height)); }
   static void TearDownTestSuite() { Engine::RenderSystem::Shutdown(); }
 
   void SetUp() override {
@@ -52,7 +46,7 @@ protected:
   }
   const Engine::FrameImage& Render() {
     Engine::FrameLoop::RunFrame(1.0f / 60.0f);
-    EXPECT_TRUE(Engine::RenderSystem::ReadPixels(_image));
+    TestSupport::ReadFrame(_image);
     return _image;
   }
 
@@ -60,10 +54,6 @@ protected:
   Engine::FrameImage _image;
 };
 
-inline bool Near(glm::u8vec4 a, glm::u8vec4 b, int tolerance = 3) {
-  for (int i = 0; i < 3; ++i)
-    if (std::abs(int(a[i]) - int(b[i])) > tolerance) return false;
-  return true;
-}
+inline bool Near(glm::u8vec4 a, glm::u8vec4 b, int tolerance = 3) { return TestSupport::NearRgb(a, b, tolerance); }
 
 } // namespace UiTests
