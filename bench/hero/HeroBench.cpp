@@ -1,22 +1,7 @@
 #include "content/config/GameConfig.h"
-#include "content/templates/hero/HeroTemplates.h"
-#include "content/templates/tiles/TileTemplates.h"
-#include "engine/anim/Tweens.h"
 #include "engine/core/FrameLoop.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
-#include "engine/core/Template.h"
 #include "engine/core/Time.h"
-#include "engine/physics/Layers.h"
-#include "engine/physics/Physics.h"
-#include "frame/InjectionContainer.h"
-#include "gameplay/hero/HeroController.h"
-#include "gameplay/hero/HeroPickUpController.h"
-#include "gameplay/pickups/PickUpManager.h"
-#include "gameplay/run/InjectConstant.h"
-#include "gameplay/stats/HeroStat.h"
-#include "lib/currency/CurrencyModel.h"
-#include "lib/input/SingleJoystick.h"
+#include "tests/support/ShippedHeroRig.h"
 
 #include <benchmark/benchmark.h>
 #include <cmath>
@@ -24,51 +9,10 @@
 
 namespace {
 
-// The shipped hero, its pick-up manager and the camp's pad, as the gameplay scene has them.
-struct Rig {
-  Gameplay::Stats::HeroStat stats;
-  Kiv::Currency::CurrencyModel currency;
-  Kiv::Inputs::SingleJoystick* joystick = nullptr;
-  Gameplay::PickUpManager* manager = nullptr;
-  Gameplay::HeroController* hero = nullptr;
-  Gameplay::HeroPickUpController* carry = nullptr;
-  const Gameplay::PickUpData* ore = nullptr;
+// The shipped hero rig with the ore it hauls.
+struct Rig : TestSupport::ShippedHeroRig {
+  const Gameplay::PickUpData* ore = Content::GameConfig::Get().pickUps.FindPickUpData("CopperOre");
 
-  Rig() {
-    Engine::Runtime::Reset();
-    Engine::Tweens::Install();
-    Kiv::Injection::InjectionContainer::Reset();
-    Engine::Layers::ResetToDefaults();
-    Engine::Physics::SetGravity({0.0f, -9.81f, 0.0f});
-    Content::GameConfig::Load(Content::GameConfig::DefaultDirectory());
-    Content::RegisterTileTemplates();
-    Content::RegisterHeroTemplates();
-    const Content::GameConfig& config = Content::GameConfig::Get();
-    ore = config.pickUps.FindPickUpData("CopperOre");
-    auto& injector = Kiv::Injection::InjectionContainer::Instance().Injector();
-    injector.Bind<Gameplay::IGameplayConfig>(&config.gameplay);
-    injector.Bind<Gameplay::IHeroData>(&config.hero);
-    injector.Bind<Gameplay::Stats::ICarrySizeStatOwner>(&stats);
-    injector.Bind<Gameplay::Stats::IDrillStrengthStatOwner>(&stats);
-    injector.Bind<Gameplay::Stats::IDrillStrengthMultiplierStatOwner>(&stats);
-    injector.Bind<Gameplay::Stats::ICarryStrengthMultiplierStatOwner>(&stats);
-    injector.Bind<Gameplay::Stats::IMotionSpeedMultiplierStatOwner>(&stats);
-    injector.Bind(&currency, Gameplay::InjectConstant::ResourceCurrency);
-    joystick = Engine::GameObject::Create("Joystick")->AddComponent<Kiv::Inputs::SingleJoystick>();
-    joystick->keyboardSteering = false;
-    injector.Bind(joystick);
-    manager = Engine::Templates::Get(Content::HeroTemplateNames::PickUpManager)
-                  .Clone()
-                  ->GetComponent<Gameplay::PickUpManager>();
-    Engine::GameObject* heroObject = Engine::Templates::Get(Content::HeroTemplateNames::Hero).Clone();
-    hero = heroObject->GetComponent<Gameplay::HeroController>();
-    carry = heroObject->GetComponent<Gameplay::HeroPickUpController>();
-    Engine::Templates::Get(Content::HeroTemplateNames::DropArea).Clone()->GetTransform().SetPosition({20, 0, 0});
-  }
-  ~Rig() {
-    Engine::Runtime::Reset();
-    Kiv::Injection::InjectionContainer::Reset();
-  }
   static void Frame() { Engine::FrameLoop::RunFrame(Engine::Time::FixedDeltaTime()); }
 };
 

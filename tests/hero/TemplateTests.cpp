@@ -1,25 +1,10 @@
 #include "content/config/GameConfig.h"
-#include "content/templates/hero/HeroLayers.h"
-#include "content/templates/hero/HeroTemplates.h"
-#include "content/templates/tiles/TileTemplates.h"
-#include "engine/anim/Tweens.h"
 #include "engine/core/FrameLoop.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
-#include "engine/physics/Layers.h"
-#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
-#include "frame/InjectionContainer.h"
-#include "gameplay/hero/HeroController.h"
-#include "gameplay/hero/HeroPickUpController.h"
-#include "gameplay/pickups/PickUpManager.h"
-#include "gameplay/run/InjectConstant.h"
-#include "gameplay/stats/HeroStat.h"
-#include "lib/currency/CurrencyModel.h"
-#include "lib/input/SingleJoystick.h"
 #include "tests/support/AllocationCounter.h"
+#include "tests/support/ShippedHeroRig.h"
 
 #include <cmath>
 #include <cstdio>
@@ -27,51 +12,9 @@
 
 namespace {
 
-using Gameplay::HeroController;
-using Gameplay::HeroPickUpController;
-
-// The shipped hero, pick-up manager and drop area, cloned from their templates with the
-// shipped tuning, in an empty cave with gravity.
-class HeroTemplateTest : public ::testing::Test {
+// The shipped hero rig, run for whole seconds of fixed steps.
+class HeroTemplateTest : public ::testing::Test, protected TestSupport::ShippedHeroRig {
 protected:
-  void SetUp() override {
-    Engine::Runtime::Reset();
-    Engine::Tweens::Install();
-    Kiv::Injection::InjectionContainer::Reset();
-    Engine::Layers::ResetToDefaults();
-    Engine::Physics::SetGravity({0.0f, -9.81f, 0.0f});
-    Content::GameConfig::Load(Content::GameConfig::DefaultDirectory());
-    Content::RegisterTileTemplates();
-    Content::RegisterHeroTemplates();
-
-    const Content::GameConfig& config = Content::GameConfig::Get();
-    auto& injector = Kiv::Injection::InjectionContainer::Instance().Injector();
-    injector.Bind<Gameplay::IGameplayConfig>(&config.gameplay);
-    injector.Bind<Gameplay::IHeroData>(&config.hero);
-    injector.Bind<Gameplay::Stats::ICarrySizeStatOwner>(&stats);
-    injector.Bind<Gameplay::Stats::IDrillStrengthStatOwner>(&stats);
-    injector.Bind<Gameplay::Stats::IDrillStrengthMultiplierStatOwner>(&stats);
-    injector.Bind<Gameplay::Stats::ICarryStrengthMultiplierStatOwner>(&stats);
-    injector.Bind<Gameplay::Stats::IMotionSpeedMultiplierStatOwner>(&stats);
-    injector.Bind(&currency, Gameplay::InjectConstant::ResourceCurrency);
-    joystick = Engine::GameObject::Create("Joystick")->AddComponent<Kiv::Inputs::SingleJoystick>();
-    joystick->keyboardSteering = false;
-    injector.Bind(joystick);
-
-    manager = Engine::Templates::Get(Content::HeroTemplateNames::PickUpManager)
-                  .Clone()
-                  ->GetComponent<Gameplay::PickUpManager>();
-    Engine::GameObject* heroObject = Engine::Templates::Get(Content::HeroTemplateNames::Hero).Clone();
-    hero = heroObject->GetComponent<HeroController>();
-    carry = heroObject->GetComponent<HeroPickUpController>();
-    Engine::GameObject* area = Engine::Templates::Get(Content::HeroTemplateNames::DropArea).Clone();
-    area->GetTransform().SetPosition({20, 0, 0});
-  }
-  void TearDown() override {
-    Engine::Runtime::Reset();
-    Kiv::Injection::InjectionContainer::Reset();
-    Engine::Layers::ResetToDefaults();
-  }
   static void Seconds(float seconds) {
     for (float t = 0; t < seconds; t += Engine::Time::FixedDeltaTime())
       Engine::FrameLoop::RunFrame(Engine::Time::FixedDeltaTime());
@@ -85,13 +28,6 @@ protected:
     Seconds(2.0f);
     return glm::length(hero->Velocity());
   }
-
-  Gameplay::Stats::HeroStat stats;
-  Kiv::Currency::CurrencyModel currency;
-  Kiv::Inputs::SingleJoystick* joystick = nullptr;
-  Gameplay::PickUpManager* manager = nullptr;
-  HeroController* hero = nullptr;
-  HeroPickUpController* carry = nullptr;
 };
 
 TEST_F(HeroTemplateTest, TheHeroHoversGrabsOreThatHangsBelowAndDeliversItAtThePad) {
