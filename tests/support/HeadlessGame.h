@@ -1,0 +1,101 @@
+#pragma once
+#include "content/Content.h"
+#include "content/config/GameConfig.h"
+#include "engine/anim/Tweens.h"
+#include "engine/audio/AudioClips.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Application.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/Prefs.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/RenderSystem.h"
+#include "frame/InjectionContainer.h"
+#include "frame/ProjectInitializer.h"
+#include "lib/audio/AudioSettingController.h"
+#include "lib/feedback/HapticsSettingController.h"
+#include "lib/toolbox/Lifecycle.h"
+#include "lib/toolbox/MainThreadDispatcher.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+namespace TestSupport {
+
+// The game as `driller --headless` starts it: null renderer and audio, the synthesised clips,
+// the frame-loop services, every template and scene, and a data folder of its own (removed
+// afterwards), so tests and benchmarks measure the frames the player's device runs.
+// Header-only so that test and benchmark binaries need no extra target; link content,
+// engine_render, engine_audio, engine_anim, engine_input, lib_toolbox, lib_audio, lib_feedback.
+class HeadlessGame {
+public:
+  static constexpr float FrameSeconds = 1.0f / 60.0f;
+
+  HeadlessGame(const std::string& name, bool autoplay, uint64_t seed = 1)
+      : _dir(std::filesystem::temp_directory_path() / ("driller-" + name + "-" + std::to_string(::getpid()))) {
+    std::filesystem::remove_all(_dir);
+    Engine::Runtime::Reset();
+    Engine::Application::ResetQuit();
+    Engine::Application::SetHeadless(true);
+    Engine::DataFolder::Override(_dir);
+    Engine::Prefs::Reload();
+    Engine::Random::Seed(seed);
+    Content::GameConfig::Load(Content::GameConfig::DefaultDirectory());
+    InstallPlatform();
+    InstallServices();
+    Content::Settings settings;
+    settings.Autoplay = autoplay;
+    Content::RegisterAll(settings);
+  }
+  ~HeadlessGame() {
+    Engine::SceneManager::Shutdown();
+    Kiv::Toolbox::MainThreadDispatcher::Shutdown();
+    Engine::Runtime::Reset();
+    Kiv::Injection::InjectionContainer::Reset();
+    Engine::AudioSystem::Shutdown();
+    Engine::RenderSystem::Shutdown();
+    std::error_code ignored;
+    std::filesystem::remove_all(_dir, ignored);
+  }
+  HeadlessGame(const HeadlessGame&) = delete;
+  HeadlessGame& operator=(const HeadlessGame&) = delete;
+
+  static void Load(const std::string& scene) { Engine::SceneManager::LoadSceneNow(scene); }
+  static void Frame() { Engine::FrameLoop::RunFrame(FrameSeconds); }
+  static void Frames(int count) {
+    for (int i = 0; i < count; ++i) Frame();
+  }
+  static std::string ActiveScene() { return Engine::SceneManager::ActiveScene()->Name(); }
+  static Kiv::Injection::Injector& Injector() { return Kiv::Injection::InjectionContainer::Instance().Injector(); }
+
+private:
+  static void InstallPlatform() {
+    Engine::RenderSettings render;
+    render.Headless = true;
+    Engine::RenderSystem::Initialize(render);
+    const glm::ivec2 screen = Engine::RenderSystem::ScreenSize();
+    Engine::Input::SetScreenSize(screen.x, screen.y);
+    Engine::AudioSystem::Initialize(true);
+    Engine::AudioClips::Initialize();
+  }
+  static void InstallServices() {
+    Kiv::Injection::InjectionContainer::Reset();
+    Kiv::ContextManagement::ProjectInitializer::Reset();
+    Kiv::Toolbox::MainThreadDispatcher::Initialize();
+    Kiv::Toolbox::Lifecycle::Install();
+    Engine::Tweens::Install();
+    Kiv::Settings::AudioSettingController::ApplyStored("MusicVolume", 0.0f, 1.0f);
+    Kiv::Settings::AudioSettingController::ApplyStored("SfxVolume", 0.0f, 1.0f);
+    Kiv::Settings::HapticsSettingController::ApplyStored();
+  }
+
+  std::filesystem::path _dir;
+};
+
+} // namespace TestSupport
