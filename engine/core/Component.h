@@ -1,6 +1,8 @@
 #pragma once
 #include "engine/core/Object.h"
 
+#include <type_traits>
+
 namespace Engine {
 
 class GameObject;
@@ -49,6 +51,21 @@ private:
   friend class GameObject;
   friend class Scene;
   enum : unsigned char { UnusedFixedUpdate = 1, UnusedUpdate = 2, UnusedLateUpdate = 4 };
+  using Callback = void (Component::*)();
+
+  // The per-frame callbacks that T leaves at the defaults, read from its type, so the scene
+  // never visits them at all. An override it cannot see (private, overloaded) counts as used.
+  template <typename T> static constexpr unsigned char UnusedCallbacksOf() {
+    unsigned char unused = 0;
+    if constexpr (requires { &T::FixedUpdate; })
+      if (std::is_same_v<decltype(&T::FixedUpdate), Callback>) unused |= UnusedFixedUpdate;
+    if constexpr (requires { &T::Update; })
+      if (std::is_same_v<decltype(&T::Update), Callback>) unused |= UnusedUpdate;
+    if constexpr (requires { &T::LateUpdate; })
+      if (std::is_same_v<decltype(&T::LateUpdate), Callback>) unused |= UnusedLateUpdate;
+    return unused;
+  }
+
   unsigned char _unused = 0;
   GameObject* _gameObject = nullptr;
   bool _enabled = true;

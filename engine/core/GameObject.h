@@ -40,6 +40,7 @@ public:
   template <typename T, typename... Args> T* AddComponent(Args&&... args) {
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = c.get();
+    static_cast<Component&>(*raw)._unused = Component::UnusedCallbacksOf<T>();
     Attach(std::move(c));
     return raw;
   }

@@ -21,9 +21,20 @@ std::unique_ptr<GameObject> Scene::ReleaseObject(GameObject* obj) {
   return owned;
 }
 
+namespace {
+constexpr unsigned char UnusedBit(size_t pass) { return static_cast<unsigned char>(1u << pass); }
+} // namespace
+
+void Scene::RegisterComponent(Component* c) {
+  _components.push_back(c);
+  for (size_t pass = 0; pass < PassCount; ++pass)
+    if (!(c->_unused & UnusedBit(pass))) _passes[pass].push_back(c);
+}
+
 void Scene::UnregisterComponent(Component* c) {
   std::erase(_components, c);
   std::erase(_pendingStart, c);
+  for (auto& listed : _passes) std::erase(listed, c);
 }
 
 void Scene::RootObjects(std::vector<GameObject*>& out) const {
@@ -42,28 +53,25 @@ void Scene::RunStarts() {
   std::erase_if(_pendingStart, [](Component* c) { return c->_started || !c->IsAlive(); });
 }
 
-void Scene::RunFixedUpdate() {
-  const size_t n = _components.size();
-  for (size_t i = 0; i < n && i < _components.size(); ++i) {
-    Component* c = _components[i];
-    if (!(c->_unused & Component::UnusedFixedUpdate) && c->_started && c->IsActiveAndEnabled()) c->FixedUpdate();
-  }
-}
+void Scene::RunFixedUpdate() { RunPass(FixedUpdatePass, &Component::FixedUpdate); }
+void Scene::RunUpdate() { RunPass(UpdatePass, &Component::Update); }
+void Scene::RunLateUpdate() { RunPass(LateUpdatePass, &Component::LateUpdate); }
 
-void Scene::RunUpdate() {
-  const size_t n = _components.size();
-  for (size_t i = 0; i < n && i < _components.size(); ++i) {
-    Component* c = _components[i];
-    if (!(c->_unused & Component::UnusedUpdate) && c->_started && c->IsActiveAndEnabled()) c->Update();
+void Scene::RunPass(Pass pass, Component::Callback callback) {
+  std::vector<Component*>& listed = _passes[pass];
+  const unsigned char unused = UnusedBit(pass);
+  bool prune = false;
+  const size_t n = listed.size();
+  for (size_t i = 0; i < n && i < listed.size(); ++i) {
+    Component* c = listed[i];
+    // A default that marked itself unused on an earlier call leaves the list after this pass.
+    if (c->_unused & unused) {
+      prune = true;
+      continue;
+    }
+    if (c->_started && c->IsActiveAndEnabled()) (c->*callback)();
   }
-}
-
-void Scene::RunLateUpdate() {
-  const size_t n = _components.size();
-  for (size_t i = 0; i < n && i < _components.size(); ++i) {
-    Component* c = _components[i];
-    if (!(c->_unused & Component::UnusedLateUpdate) && c->_started && c->IsActiveAndEnabled()) c->LateUpdate();
-  }
+  if (prune) std::erase_if(listed, [unused](Component* c) { return c->_unused & unused; });
 }
 
 void Scene::BroadcastApplicationPause(bool paused) {
@@ -132,6 +140,7 @@ void Scene::DestroyAll() {
     o->_transform._parent = nullptr;
   }
   _components.clear();
+  for (auto& listed : _passes) listed.clear();
   _pendingStart.clear();
   _destroyQueue.clear();
   _componentDestroyQueue.clear();

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/GameObject.h"
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,8 +41,10 @@ private:
   GameObject* AddObject(std::string name);
   void AdoptObject(std::unique_ptr<GameObject> obj);
   std::unique_ptr<GameObject> ReleaseObject(GameObject* obj);
-  void RegisterComponent(Component* c) { _components.push_back(c); }
+  enum Pass : size_t { FixedUpdatePass, UpdatePass, LateUpdatePass, PassCount };
+  void RegisterComponent(Component* c);
   void UnregisterComponent(Component* c);
+  void RunPass(Pass pass, Component::Callback callback);
   void QueueStart(Component* c) { _pendingStart.push_back(c); }
   void QueueDestroy(GameObject* obj) { _destroyQueue.push_back(obj); }
   void QueueDestroy(Component* c) { _componentDestroyQueue.push_back(c); }
@@ -50,6 +53,9 @@ private:
   std::string _name;
   std::vector<std::unique_ptr<GameObject>> _objects;
   std::vector<Component*> _components;
+  // Per pass, in registration order, the components whose callback may do something: a
+  // cave of thousands of tiles costs the passes nothing.
+  std::array<std::vector<Component*>, PassCount> _passes;
   std::vector<Component*> _pendingStart;
   std::vector<GameObject*> _destroyQueue;
   std::vector<Component*> _componentDestroyQueue;

@@ -31,6 +31,15 @@ struct Recorder : Component {
   void OnDestroy() override { g_calls.push_back(tag + ".OnDestroy"); }
 };
 
+// Overrides that the scene sees only through a base class, or cannot see at all, still run.
+struct UpdatesInBase : Component {
+  void Update() override { g_calls.push_back("base.Update"); }
+};
+struct InheritsUpdate : UpdatesInBase {};
+class PrivateLateUpdate : public Component {
+  void LateUpdate() override { g_calls.push_back("private.LateUpdate"); }
+};
+
 class CoreTest : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -49,6 +58,16 @@ TEST_F(CoreTest, CallbacksRunInTheDocumentedFrameOrder) {
   FrameLoop::RunFrame(0.02f); // exactly one fixed step
   EXPECT_EQ(g_calls, (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.Start", "r.FixedUpdate", "r.Update",
                                                "r.LateUpdate"}));
+}
+
+TEST_F(CoreTest, OverridesRunWhereverTheyAreDeclared) {
+  GameObject* o = GameObject::Create("o");
+  o->AddComponent<InheritsUpdate>();
+  o->AddComponent<PrivateLateUpdate>();
+  FrameLoop::RunFrame(0.02f);
+  FrameLoop::RunFrame(0.02f);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"base.Update", "private.LateUpdate", "base.Update",
+                                               "private.LateUpdate"}));
 }
 
 TEST_F(CoreTest, InactiveObjectsAwakeOnFirstActivation) {
