@@ -10,6 +10,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SpringJoint.h"
 
+#include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
 #include <algorithm>
 #include <new>
 
@@ -35,11 +36,73 @@ struct PairFilter final : btOverlapFilterCallback {
   }
 };
 
-// Bullet's world walks every collision object for these two passes; statics never need
-// them, so only the non-static bodies are visited.
+// Bullet's island bookkeeping walks every collision object twice per step, though it only
+// ever changes the bodies that can move: a static keeps the tags it was created with (island
+// -1, no solver body). This one walks the world's non-static bodies in world order, so the
+// islands, and the solver's order, come out exactly as Bullet's own.
+class MovingIslandManager final : public btSimulationIslandManager {
+public:
+  explicit MovingIslandManager(const btAlignedObjectArray<btRigidBody*>& bodies) : _bodies(bodies) {
+    _moving.reserve(256);
+  }
+
+  void updateActivationState(btCollisionWorld* world, btDispatcher* dispatcher) override {
+    CollectMoving();
+    int index = 0;
+    for (btCollisionObject* obj : _moving) {
+      if (!obj->isStaticOrKinematicObject()) obj->setIslandTag(index++);
+      obj->setCompanionId(-1);
+      obj->setHitFraction(btScalar(1));
+    }
+    initUnionFind(index);
+    findUnions(dispatcher, world);
+  }
+
+  void storeIslandActivationState(btCollisionWorld*) override {
+    btUnionFind& islands = getUnionFind();
+    int index = 0;
+    for (btCollisionObject* obj : _moving) {
+      if (obj->isStaticOrKinematicObject()) {
+        obj->setIslandTag(-1);
+        obj->setCompanionId(-2);
+        continue;
+      }
+      obj->setIslandTag(islands.find(index));
+      // Where the island pass finds the object again.
+      islands.getElement(index).m_sz = obj->getWorldArrayIndex();
+      obj->setCompanionId(-1);
+      ++index;
+    }
+  }
+
+private:
+  void CollectMoving() {
+    _moving.clear();
+    for (int i = 0; i < _bodies.size(); ++i) _moving.push_back(_bodies[i]);
+    std::sort(_moving.begin(), _moving.end(), [](const btCollisionObject* a, const btCollisionObject* b) {
+      return a->getWorldArrayIndex() < b->getWorldArrayIndex();
+    });
+  }
+
+  const btAlignedObjectArray<btRigidBody*>& _bodies;
+  std::vector<btCollisionObject*> _moving;
+};
+
+// Bullet's world walks every collision object for these passes; statics never need them,
+// so only the non-static bodies are visited.
 class DynamicsWorld final : public btDiscreteDynamicsWorld {
 public:
-  using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+  DynamicsWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase, btConstraintSolver* solver,
+                btCollisionConfiguration* config)
+      : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, config), _islands(m_nonStaticRigidBodies) {
+    if (m_ownsIslandManager) {
+      m_islandManager->~btSimulationIslandManager();
+      btAlignedFree(m_islandManager);
+    }
+    m_islandManager = &_islands;
+    m_ownsIslandManager = false;
+  }
+  ~DynamicsWorld() override { m_islandManager = nullptr; }
 
   void updateAabbs() override {
     for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i)
@@ -54,6 +117,9 @@ protected:
         body->saveKinematicState(timeStep);
     }
   }
+
+private:
+  MovingIslandManager _islands;
 };
 
 template <typename T> void EraseValue(std::vector<T*>& v, T* value) { std::erase(v, value); }

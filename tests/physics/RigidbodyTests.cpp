@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <glm/gtc/quaternion.hpp>
+#include <vector>
 
 using namespace Engine;
 using PhysicsTests::PhysicsTest;
@@ -99,6 +100,31 @@ TEST_F(PhysicsTest, BodyComesToRestOnStaticBoxAndFallsWhenItIsRemoved) {
   floor->GetGameObject().SetActive(false);
   Steps(10);
   EXPECT_LT(rb->GetTransform().Position().y, 0.9f);
+}
+
+// Bodies touching each other share an island: they sleep together and wake together, however
+// statics coming and going shuffled the world's objects; a body apart sleeps on.
+TEST_F(PhysicsTest, TouchingBodiesSleepAndWakeAsOneIsland) {
+  std::vector<BoxCollider*> early;
+  for (int i = 0; i < 6; ++i) early.push_back(StaticBox("early", {20.0f + 2.0f * i, 0, 0}));
+  StaticBox("floor", {0, 0, 0}, {20, 1, 4});
+  auto box = [](const char* name, const glm::vec3& at) {
+    GameObject* go = Object(name, at);
+    go->AddComponent<BoxCollider>();
+    return go->AddComponent<Rigidbody>();
+  };
+  Rigidbody* apart = Ball("apart", {-6, 2, 0});
+  Rigidbody* bottom = box("bottom", {0, 1, 0});
+  Rigidbody* top = box("top", {0, 2.05f, 0});
+  Steps(1);
+  for (size_t i = 0; i < early.size(); i += 2) early[i]->GetGameObject().SetActive(false);
+  Steps(300);
+  ASSERT_TRUE(bottom->IsSleeping() && top->IsSleeping() && apart->IsSleeping());
+  top->AddForce({2, 0, 0}, ForceMode::Impulse);
+  Steps(1);
+  EXPECT_FALSE(top->IsSleeping());
+  EXPECT_FALSE(bottom->IsSleeping());
+  EXPECT_TRUE(apart->IsSleeping());
 }
 
 TEST_F(PhysicsTest, CapsuleRestsOnItsEndAndScalesWithItsObject) {
