@@ -62,10 +62,20 @@ private:
   static Action OrDummy(Action action) { return action ? std::move(action) : Action(&DummyAction); }
 
   T TakeFree() {
-    if (_pooled.empty()) return _createFunc();
+    if (_pooled.empty()) return Create();
     T obj = std::move(_pooled.back());
     _pooled.pop_back();
     _unpoolAction(obj);
+    return obj;
+  }
+
+  // Both lists have room for every object made so far, so handing out and giving back never
+  // reallocate: only making an object touches the heap.
+  T Create() {
+    T obj = _createFunc();
+    const size_t owned = _pooled.size() + _unpooled.size() + 1;
+    Detail::ReserveAtLeast(_pooled, owned);
+    Detail::ReserveAtLeast(_unpooled, owned);
     return obj;
   }
 

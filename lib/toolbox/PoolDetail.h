@@ -22,6 +22,12 @@ template <typename T> bool RemoveUnpooled(std::vector<T>& unpooled, const T& obj
   return false;
 }
 
+// Room for at least n, growing geometrically, so a pool that makes many objects one by one
+// does not copy its lists each time.
+template <typename T> void ReserveAtLeast(std::vector<T>& v, size_t n) {
+  if (v.capacity() < n) v.reserve(std::max(n, 2 * v.capacity()));
+}
+
 // Gives back everything in Unpooled through the pool's own Pool. Works on a copy, since
 // giving back shrinks the list; the copy goes back to its pool even if a callback throws.
 template <typename T> void RetrieveAll(IPool<T>& pool, bool reverseLoop) {

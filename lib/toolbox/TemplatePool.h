@@ -67,6 +67,7 @@ public:
     _pools.clear();
     _activeInstances.clear();
     _spareNodes.clear();
+    _nodeCount = 0;
   }
 
   size_t TemplateCount() const { return _pools.size(); }
@@ -104,8 +105,21 @@ private:
   Pool& PoolFor(const Engine::Template& source) {
     auto it = _pools.find(&source);
     if (it != _pools.end()) return *it->second;
-    auto pool = std::make_unique<Pool>([&source] { return CloneOf(source); }, &DestroyClone);
+    auto pool = std::make_unique<Pool>([this, &source] { return MakeClone(source); }, &DestroyClone);
     return *_pools.emplace(&source, std::move(pool)).first->second;
+  }
+
+  // Each clone brings a spare map node and room for it, so taking any free clone later, of
+  // whichever template, finds a node to reuse and never touches the heap.
+  Instance MakeClone(const Engine::Template& source) {
+    Instance instance = CloneOf(source);
+    ++_nodeCount;
+    // Grown only, never rehashed smaller, so inserting a reused node never rehashes.
+    if (_activeInstances.bucket_count() < _nodeCount) _activeInstances.reserve(2 * _nodeCount);
+    Detail::ReserveAtLeast(_spareNodes, _nodeCount);
+    auto slot = _activeInstances.try_emplace(nullptr, nullptr).first;
+    _spareNodes.push_back(_activeInstances.extract(slot));
+    return instance;
   }
 
   // Reuses the map nodes of earlier puts, so a warm pool allocates nothing.
@@ -129,6 +143,7 @@ private:
   std::unordered_map<const Engine::Template*, std::unique_ptr<Pool>> _pools;
   ActiveMap _activeInstances;
   std::vector<typename ActiveMap::node_type> _spareNodes;
+  size_t _nodeCount = 0;
 };
 
 } // namespace Kiv::Toolbox

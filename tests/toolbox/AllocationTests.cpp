@@ -69,6 +69,35 @@ TEST(WarmPools, TemplatePoolAllocatesNothing) {
   Engine::Runtime::Reset();
 }
 
+// Once its objects exist, a pool never grows its own lists or map, whatever the order they
+// come and go in: more given back than ever before, or a free clone of another template.
+TEST(WarmPools, NewHighsOfExistingObjectsAllocateNothing) {
+  int storage[4] = {};
+  int next = 0;
+  GenericPool<int*> ints([&] { return &storage[next++]; });
+  std::vector<int*> out;
+  for (int i = 0; i < 4; ++i) out.push_back(ints.Get());
+  ints.Pool(out[0]);
+
+  Engine::Runtime::Reset();
+  Engine::SceneManager::Register("S", [](Engine::Scene&) {});
+  Engine::SceneManager::LoadSceneNow("S");
+  const auto& a = Engine::Templates::Register("A", [](Engine::GameObject&) {});
+  const auto& b = Engine::Templates::Register("B", [](Engine::GameObject&) {});
+  TemplatePool<Engine::GameObject> clones;
+  clones.Put(clones.Get(a));
+  Engine::GameObject* fromB = clones.Get(b);
+
+  AllocationCounter counter;
+  for (size_t i = 1; i < out.size(); ++i) ints.Pool(out[i]);
+  Engine::GameObject* fromA = clones.Get(a);
+  EXPECT_EQ(counter.Count(), 0u);
+  clones.Put(fromA);
+  clones.Put(fromB);
+  clones.Clear();
+  Engine::Runtime::Reset();
+}
+
 TEST(WarmPools, PooledCollectionsAllocateNothing) {
   auto use = [] {
     auto list = ListPool::Get<int>();
