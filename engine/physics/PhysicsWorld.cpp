@@ -43,7 +43,9 @@ struct PairFilter final : btOverlapFilterCallback {
 class MovingIslandManager final : public btSimulationIslandManager {
 public:
   explicit MovingIslandManager(const btAlignedObjectArray<btRigidBody*>& bodies) : _bodies(bodies) {
-    _moving.reserve(256);
+    // Room for a busy cave up front: the union-find never shrinks, so growing it only past this.
+    _moving.reserve(static_cast<size_t>(ReservedBodies));
+    initUnionFind(ReservedBodies);
   }
 
   void updateActivationState(btCollisionWorld* world, btDispatcher* dispatcher) override {
@@ -83,6 +85,8 @@ private:
       return a->getWorldArrayIndex() < b->getWorldArrayIndex();
     });
   }
+
+  static constexpr int ReservedBodies = 256;
 
   const btAlignedObjectArray<btRigidBody*>& _bodies;
   std::vector<btCollisionObject*> _moving;
