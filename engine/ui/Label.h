@@ -21,6 +21,10 @@ public:
   bool richText = true;
   float lineSpacing = 1.0f;
 
+  // Room for a line up front, so a balance or a timer that gains a digit mid-run does not
+  // reallocate its text.
+  Label() { _text.reserve(ReservedText); }
+
   void SetText(std::string_view text);
   const std::string& Text() const { return _text; }
   const Font& GetFont() const;
@@ -35,6 +39,8 @@ protected:
   void PopulateMesh(UiMesh& mesh, const RectTransform& rect) override;
 
 private:
+  static constexpr size_t ReservedText = 128;
+
   TextLayout::Settings SettingsFor(float width) const;
   void WarnMissingSprites();
 
