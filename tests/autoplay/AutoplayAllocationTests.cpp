@@ -1,0 +1,60 @@
+#include "autoplay/AutoplaySummary.h"
+#include "engine/core/SceneManager.h"
+#include "gameplay/tiles/TileManager.h"
+#include "tests/support/AllocationCounter.h"
+#include "tests/support/HeadlessGame.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+using TestSupport::HeadlessGame;
+
+// Long enough for the bot to have dug, broken a deposit, grabbed its pick-ups and delivered
+// them, so every pool and buffer of the loop has been used at least once.
+constexpr int WarmUpFrames = 1500;
+constexpr int CountedFrames = 600;
+
+// Disabled until digging into new ground stops allocating: the tile manager clones the first
+// tile of each new kind and every new fog cover when it needs them (its pools are not
+// prewarmed), a pick-up adds its spring on its first grab, and the bot's path search grows
+// its open list on longer searches. Enable it with those fixed.
+TEST(AutoplayAllocationTest, DISABLED_WarmDigFramesAllocateNothing) {
+  HeadlessGame game("autoplay-alloc", true);
+  Autoplay::AutoplaySummary::Reset();
+  game.Load("GameplayScene");
+  game.Frames(WarmUpFrames);
+  const Autoplay::AutoplaySummary warm = Autoplay::AutoplaySummary::Current();
+  ASSERT_GT(warm.tilesBroken, 0);
+  ASSERT_GT(warm.pickUpsDelivered, 0);
+  auto* tiles = Engine::SceneManager::FindObjectOfType<Gameplay::TileManager>();
+  ASSERT_NE(tiles, nullptr);
+  bool broke = false;
+  tiles->OnTileBroken.Subscribe([&](Gameplay::IntVec2) { broke = true; });
+
+  // Which frames allocated, and whether a tile broke in them, say where to look.
+  struct Allocating {
+    int frame;
+    uint64_t count;
+    bool broke;
+  };
+  std::vector<Allocating> allocating;
+  allocating.reserve(CountedFrames);
+  TestSupport::AllocationCounter counter;
+  for (int i = 0; i < CountedFrames; ++i) {
+    broke = false;
+    const uint64_t before = counter.Count();
+    HeadlessGame::Frame();
+    if (counter.Count() != before) allocating.push_back({i, counter.Count() - before, broke});
+  }
+  const uint64_t total = counter.Count();
+  std::string frames;
+  for (const Allocating& a : allocating)
+    frames += " frame " + std::to_string(a.frame) + ": " + std::to_string(a.count) + (a.broke ? " (a tile broke)" : "");
+  EXPECT_EQ(total, 0u) << frames;
+  // The counted frames were real play, not a stuck bot.
+  EXPECT_GT(Autoplay::AutoplaySummary::Current().tilesBroken, warm.tilesBroken);
+}
+
+} // namespace
