@@ -2,6 +2,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Rigidbody.h"
 #include "gameplay/cave/Map.h"
 #include "gameplay/cave/MapData.h"
 #include "gameplay/cave/TileResourceMap.h"
@@ -59,6 +60,13 @@ public:
   size_t Live() const { return _tiles->ActiveTileCount(); }
   size_t Loose() const { return _pickUps->ActivePickUps().size() - static_cast<size_t>(_carrier->GrabbedCount()); }
   int Carried() const { return _carrier->GrabbedCount(); }
+  // Loose pick-ups still simulated (not asleep on the floor).
+  int AwakeLoose() const {
+    int awake = 0;
+    for (const auto& entry : _pickUps->ActivePickUps())
+      if (!_carrier->IsPickedUp(entry.PickUp) && !entry.PickUp->body->IsSleeping()) ++awake;
+    return awake;
+  }
 
 private:
   void FindScene() {
@@ -126,6 +134,7 @@ void BM_DigFrame(benchmark::State& state) {
   state.counters["live_tiles"] = static_cast<double>(scene->Live());
   state.counters["loose"] = static_cast<double>(scene->Loose());
   state.counters["carried"] = scene->Carried();
+  state.counters["awake_loose"] = scene->AwakeLoose();
   state.counters["objects"] = static_cast<double>(SceneManager::ActiveScene()->ObjectCount());
 }
 BENCHMARK(BM_DigFrame)->Unit(benchmark::kMicrosecond);
