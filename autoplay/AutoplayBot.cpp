@@ -36,7 +36,10 @@ constexpr float PickUpSearchRadius = 14.0f;
 IntVec2 CellOf(const glm::vec3& p) { return IntVec2::ToIntVec2(p); }
 } // namespace
 
-void AutoplayBot::Start() { FindScene(); }
+void AutoplayBot::Start() {
+  _path.reserve(4096);
+  FindScene();
+}
 
 bool AutoplayBot::FindScene() {
   using Engine::SceneManager;

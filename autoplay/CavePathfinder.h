@@ -12,6 +12,10 @@ namespace Autoplay {
 // between searches, so replanning allocates nothing once they have grown.
 class CavePathfinder {
 public:
+  // Room for the open list of a long search through a large cave, so replanning as the bot
+  // digs deeper never grows it mid-run.
+  CavePathfinder() { _open.reserve(1 << 15); }
+
   using CostFn = std::function<int(Gameplay::IntVec2 from, Gameplay::IntVec2 to)>;
 
   // The cells from start (excluded) to goal (included) in `path`; false when unreachable

@@ -21,6 +21,10 @@ bool PickUpController::TryApplySpawnForce() {
   return true;
 }
 
+void PickUpController::Awake() {
+  if (spring && !_joint) _joint = spring;
+}
+
 void PickUpController::Grab(Engine::Rigidbody& ownerBody) {
   // A released spring is kept disabled rather than destroyed, so grabbing again reuses it.
   Engine::SpringJoint* joint = _joint.Get();

@@ -30,6 +30,9 @@ public:
   float damper = 1.0f;
   // Where on the hero's body the spring pulls to, in the body's space.
   glm::vec3 ropeAnchor{0.0f};
+  // The spring, disabled until the first grab; optional: without one the first grab adds it.
+  // Templates carry it so that a pooled pick-up's first grab allocates nothing.
+  Engine::SpringJoint* spring = nullptr;
 
   // Kicks the pick-up along impulseDirection and sets it spinning, once the run's tuning
   // has been injected (at the earliest in this frame's routine pass).
@@ -43,6 +46,7 @@ public:
   // The spring to the hero while carried, else null.
   Engine::SpringJoint* Joint() const;
 
+  void Awake() override;
   void OnDisable() override;
 
 private:

@@ -51,6 +51,7 @@ void TileManager::OnDestroy() {
 
 void TileManager::StartUp() {
   ResolveTemplates();
+  PrewarmPools();
   ReadPrePopulatedTiles();
   _removed.Add(IntVec2::Zero);
   CreateMapTileAt({-1, 0});
@@ -74,6 +75,19 @@ void TileManager::ResolveTemplates() {
           fmt::format("Tile resource {0} names an unknown pick-up '{1}'", kind.name, kind.PickUpData()));
     _depositKinds.push_back(resolved);
   }
+}
+
+void TileManager::PrewarmPools() {
+  std::vector<int32_t> cellsPerKind(_tileTemplates.size(), 0);
+  for (IntVec2 cell : _map->Bounds()) {
+    TileInfo info;
+    if (_map->TryGet(cell, info) && info.CanWalk) ++cellsPerKind[TemplateIndexOf(info.TileType)];
+  }
+  for (size_t k = 0; k < _tileTemplates.size(); ++k)
+    _pool.Prewarm(*_tileTemplates[k], static_cast<size_t>(std::min(cellsPerKind[k], prewarmTilesPerKind)));
+  _unknownTilePool.Prewarm(*_unknownTemplate, static_cast<size_t>(std::max(prewarmCovers, 0)));
+  for (const DepositKind& kind : _depositKinds)
+    if (kind.Template) _tileResourcePool.Prewarm(*kind.Template, static_cast<size_t>(std::max(prewarmDepositsPerKind, 0)));
 }
 
 void TileManager::ReadPrePopulatedTiles() {

@@ -50,6 +50,11 @@ public:
   bool unknownTileEnabled = true;
   int32_t visibleAreaWidth = 15;
   int32_t visibleAreaHeight = 11;
+  // Clones made at start-up so that digging never clones in play: live tiles per tile kind (at
+  // most the map's cells of that kind), covers, and deposits per deposit kind.
+  int32_t prewarmTilesPerKind = 96;
+  int32_t prewarmCovers = 640;
+  int32_t prewarmDepositsPerKind = 12;
 
   // A live tile's HP reached zero; raised before anything is removed.
   Engine::Event<IntVec2> OnTileBeforeBroken;
@@ -94,6 +99,7 @@ private:
 
   void StartUp();
   void ResolveTemplates();
+  void PrewarmPools();
   void ReadPrePopulatedTiles();
   void CreateMapTileAt(IntVec2 position);
   TileCreateInfo BuildCreateInfo(const TileInfo& tileInfo, IntVec2 position);

@@ -61,6 +61,15 @@ public:
     pool->Pool(Instance{instance, Engine::Handle<T>(instance)});
   }
 
+  // Hands out and takes back count clones, so that count can be out at once without cloning
+  // in play: start-up pays for them instead of a frame.
+  void Prewarm(const Engine::Template& source, size_t count) {
+    std::vector<T*> taken;
+    taken.reserve(count);
+    for (size_t i = 0; i < count; ++i) taken.push_back(Get(source));
+    for (T* instance : taken) Put(instance);
+  }
+
   // Takes everything back (without deactivating it), destroys every clone, forgets all.
   void Clear() {
     for (auto& [source, pool] : _pools) pool->ClearPool();

@@ -16,11 +16,7 @@ using TestSupport::HeadlessGame;
 constexpr int WarmUpFrames = 1500;
 constexpr int CountedFrames = 600;
 
-// Disabled until digging into new ground stops allocating: the tile manager clones the first
-// tile of each new kind and every new fog cover when it needs them (its pools are not
-// prewarmed), a pick-up adds its spring on its first grab, and the bot's path search grows
-// its open list on longer searches. Enable it with those fixed.
-TEST(AutoplayAllocationTest, DISABLED_WarmDigFramesAllocateNothing) {
+TEST(AutoplayAllocationTest, WarmDigFramesAllocateNothing) {
   HeadlessGame game("autoplay-alloc", true);
   Autoplay::AutoplaySummary::Reset();
   game.Load("GameplayScene");

@@ -117,6 +117,8 @@ protected:
     manager->unknownTileEnabled = unknownTileEnabled;
     manager->visibleAreaWidth = visibleArea.x;
     manager->visibleAreaHeight = visibleArea.y;
+    // The game prewarms its pools at start-up; these tests follow the pools as digging fills them.
+    manager->prewarmTilesPerKind = manager->prewarmCovers = manager->prewarmDepositsPerKind = 0;
     manager->OnTileRevealed.Subscribe([this](Gameplay::IntVec2 c) { Record("revealed", c); });
     manager->OnTileBeforeBroken.Subscribe([this](Gameplay::IntVec2 c) { Record("before", c); });
     manager->OnTileBroken.Subscribe([this](Gameplay::IntVec2 c) { Record("broken", c); });

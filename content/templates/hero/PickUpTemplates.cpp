@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/SpringJoint.h"
 #include "engine/physics/SphereCollider.h"
 #include "frame/AutoInjector.h"
 #include "gameplay/pickups/PickUpController.h"
@@ -29,6 +30,8 @@ void BuildPickUp(Engine::GameObject& root, const GemLook& look) {
   pickUp->damper = settings.damper;
   pickUp->ropeAnchor = settings.ropeAnchor;
   pickUp->shakeScaleTarget = AddGemLook(root, look);
+  pickUp->spring = root.AddComponent<Engine::SpringJoint>();
+  pickUp->spring->SetEnabled(false);
   root.AddComponent<Kiv::Injection::AutoInjector>()->Add(pickUp);
 }
 } // namespace
