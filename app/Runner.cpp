@@ -3,8 +3,8 @@
 #include "app/Platform.h"
 #include "autoplay/AutoplaySummary.h"
 #include "content/Content.h"
+#include "content/Services.h"
 #include "content/config/GameConfig.h"
-#include "engine/anim/Tweens.h"
 #include "engine/core/Application.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Log.h"
@@ -14,11 +14,6 @@
 #include "engine/core/Time.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/render/RenderSystem.h"
-#include "frame/InjectionContainer.h"
-#include "frame/ProjectInitializer.h"
-#include "lib/audio/AudioSettingController.h"
-#include "lib/feedback/HapticsSettingController.h"
-#include "lib/toolbox/Lifecycle.h"
 #include "lib/toolbox/MainThreadDispatcher.h"
 
 #include <chrono>
@@ -28,19 +23,6 @@
 namespace App {
 namespace {
 constexpr float HeadlessFrame = 1.0f / 60.0f;
-
-// Engine and library services that hook into the frame loop, fresh for this run.
-void InstallServices() {
-  Kiv::Injection::InjectionContainer::Reset();
-  Kiv::ContextManagement::ProjectInitializer::Reset();
-  Kiv::Toolbox::MainThreadDispatcher::Initialize();
-  Kiv::Toolbox::Lifecycle::Install();
-  Engine::Tweens::Install();
-  // The player's stored sound and haptics settings hold before any settings screen exists.
-  Kiv::Settings::AudioSettingController::ApplyStored("MusicVolume", 0.0f, 1.0f);
-  Kiv::Settings::AudioSettingController::ApplyStored("SfxVolume", 0.0f, 1.0f);
-  Kiv::Settings::HapticsSettingController::ApplyStored();
-}
 
 bool ReachedLimit(const Options& o) {
   if (o.Frames && Engine::Time::FrameCount() >= *o.Frames) return true;
@@ -77,7 +59,7 @@ int Run(const Options& options) {
   Content::GameConfig::Load(Content::GameConfig::DefaultDirectory());
   Platform platform(options);
   Engine::Application::SetHeadless(platform.Headless());
-  InstallServices();
+  Content::InstallServices();
 
   Content::Settings settings;
   settings.Autoplay = options.Autoplay;

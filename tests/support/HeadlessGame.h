@@ -1,7 +1,7 @@
 #pragma once
 #include "content/Content.h"
+#include "content/Services.h"
 #include "content/config/GameConfig.h"
-#include "engine/anim/Tweens.h"
 #include "engine/audio/AudioClips.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
@@ -15,10 +15,6 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderSystem.h"
 #include "frame/InjectionContainer.h"
-#include "frame/ProjectInitializer.h"
-#include "lib/audio/AudioSettingController.h"
-#include "lib/feedback/HapticsSettingController.h"
-#include "lib/toolbox/Lifecycle.h"
 #include "lib/toolbox/MainThreadDispatcher.h"
 
 #include <cstdint>
@@ -48,7 +44,7 @@ public:
     Engine::Random::Seed(seed);
     Content::GameConfig::Load(Content::GameConfig::DefaultDirectory());
     InstallPlatform();
-    InstallServices();
+    Content::InstallServices();
     Content::Settings settings;
     settings.Autoplay = autoplay;
     Content::RegisterAll(settings);
@@ -83,16 +79,6 @@ private:
     Engine::Input::SetScreenSize(screen.x, screen.y);
     Engine::AudioSystem::Initialize(true);
     Engine::AudioClips::Initialize();
-  }
-  static void InstallServices() {
-    Kiv::Injection::InjectionContainer::Reset();
-    Kiv::ContextManagement::ProjectInitializer::Reset();
-    Kiv::Toolbox::MainThreadDispatcher::Initialize();
-    Kiv::Toolbox::Lifecycle::Install();
-    Engine::Tweens::Install();
-    Kiv::Settings::AudioSettingController::ApplyStored("MusicVolume", 0.0f, 1.0f);
-    Kiv::Settings::AudioSettingController::ApplyStored("SfxVolume", 0.0f, 1.0f);
-    Kiv::Settings::HapticsSettingController::ApplyStored();
   }
 
   std::filesystem::path _dir;
