@@ -1,6 +1,7 @@
 #include "engine/core/Component.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 
 namespace Engine {
 
@@ -15,6 +16,7 @@ void Component::SetEnabled(bool enabled) {
   if (enabled && !_enabledCalled) {
     _enabledCalled = true;
     OnEnable();
+    if (_enabled && IsAlive()) _gameObject->GetScene()->QueueStart(this);
   } else if (!enabled && _enabledCalled) {
     _enabledCalled = false;
     OnDisable();

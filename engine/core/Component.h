@@ -71,6 +71,7 @@ private:
   bool _enabled = true;
   bool _awoken = false;
   bool _started = false;
+  bool _startQueued = false; // in its scene's list of components waiting for Start
   bool _enabledCalled = false; // OnEnable ran and OnDisable has not yet
 };
 

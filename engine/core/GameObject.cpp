@@ -45,6 +45,7 @@ void GameObject::Activate(Component& c) {
     c._enabledCalled = true;
     c.OnEnable();
   }
+  if (c._enabled && c.IsAlive()) _scene->QueueStart(&c);
 }
 
 void GameObject::Deactivate(Component& c) {

@@ -34,6 +34,7 @@ void Scene::RegisterComponent(Component* c) {
 void Scene::UnregisterComponent(Component* c) {
   std::erase(_components, c);
   std::erase(_pendingStart, c);
+  c->_startQueued = false;
   for (auto& listed : _passes) std::erase(listed, c);
 }
 
@@ -50,7 +51,12 @@ void Scene::RunStarts() {
     c->_started = true;
     c->Start();
   }
-  std::erase_if(_pendingStart, [](Component* c) { return c->_started || !c->IsAlive(); });
+  // Inactive ones leave the list and come back when they are activated or enabled.
+  std::erase_if(_pendingStart, [](Component* c) {
+    const bool leave = c->_started || !c->IsActiveAndEnabled();
+    if (leave) c->_startQueued = false;
+    return leave;
+  });
 }
 
 void Scene::RunFixedUpdate() { RunPass(FixedUpdatePass, &Component::FixedUpdate); }

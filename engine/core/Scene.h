@@ -38,6 +38,7 @@ public:
 
 private:
   friend class GameObject;
+  friend class Component;
   GameObject* AddObject(std::string name);
   void AdoptObject(std::unique_ptr<GameObject> obj);
   std::unique_ptr<GameObject> ReleaseObject(GameObject* obj);
@@ -45,7 +46,12 @@ private:
   void RegisterComponent(Component* c);
   void UnregisterComponent(Component* c);
   void RunPass(Pass pass, Component::Callback callback);
-  void QueueStart(Component* c) { _pendingStart.push_back(c); }
+  // Only active, enabled components wait in the list, so pooled objects cost nothing there.
+  void QueueStart(Component* c) {
+    if (c->_startQueued || c->_started) return;
+    c->_startQueued = true;
+    _pendingStart.push_back(c);
+  }
   void QueueDestroy(GameObject* obj) { _destroyQueue.push_back(obj); }
   void QueueDestroy(Component* c) { _componentDestroyQueue.push_back(c); }
   void DestroyNow(GameObject* obj);

@@ -194,3 +194,21 @@ TEST(LogTest, CaptureSeesLinesByLevel) {
   EXPECT_TRUE(capture.Contains(LogLevel::Warning, "type X found"));
   EXPECT_EQ(capture.Count(LogLevel::Error), 0);
 }
+
+TEST_F(CoreTest, StartWaitsForActivationAndRunsOnce) {
+  GameObject* o = GameObject::Create("o");
+  Recorder* r = o->AddComponent<Recorder>("r");
+  o->SetActive(false);
+  FrameLoop::RunFrame(0.02f);
+  EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "r.Start"), 0);
+  r->SetEnabled(false);
+  o->SetActive(true);
+  FrameLoop::RunFrame(0.02f);
+  EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "r.Start"), 0);
+  r->SetEnabled(true);
+  r->SetEnabled(false);
+  r->SetEnabled(true);
+  FrameLoop::RunFrame(0.02f);
+  FrameLoop::RunFrame(0.02f);
+  EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "r.Start"), 1);
+}
