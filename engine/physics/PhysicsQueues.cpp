@@ -25,6 +25,9 @@ struct WakeCallback final : btBroadphaseAabbCallback {
 } // namespace
 
 void PhysicsWorld::MakePending(Collider& c) {
+  // Made on the first enable rather than at the next sync, so a pooled collider that was
+  // enabled once (prewarmed) never allocates when it is used in play.
+  if (!c._object) c._object = std::make_unique<btCollisionObject>();
   if (c._state == Collider::State::Pending) return;
   Detach(c);
   c._state = Collider::State::Pending;

@@ -147,6 +147,9 @@ PhysicsWorld::PhysicsWorld() {
   _filter = std::make_unique<PairFilter>();
   _world->getPairCache()->setOverlapFilterCallback(_filter.get());
   _empty = std::make_unique<btEmptyShape>();
+  // Room for a deeply dug cave's walls and tiles, so the world's object list never grows in play.
+  constexpr int reservedObjects = 8192;
+  _world->getCollisionObjectArray().reserve(reservedObjects);
   _tracker.Reserve(256);
   _brokenJoints.reserve(16);
   _breakForces.reserve(16);

@@ -22,6 +22,10 @@ constexpr float SpawnDistance = 0.3f;
 void PickUpManager::Awake() {
   _pickUps.reserve(ReservedPickUps);
   _buffer.reserve(ReservedPickUps);
+  if (!pickUpConfigData || prewarmPerKind <= 0) return;
+  for (const PickUpData& kind : pickUpConfigData->kinds)
+    if (const Engine::Template* source = Engine::Templates::Find(kind.PickUpTemplate()))
+      _pool.Prewarm(*source, static_cast<size_t>(prewarmPerKind));
 }
 
 // Routines end with the object's deactivation; a later delivery starts a fresh one.

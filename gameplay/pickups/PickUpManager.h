@@ -36,6 +36,8 @@ public:
   const PickUpConfigData* pickUpConfigData = nullptr;
   // The power-up selector; without one, power-up pick-ups pay nothing (with a warning).
   PowerUps::IPowerUpPayout* powerUpPayout = nullptr;
+  // Pick-ups cloned per kind when the manager starts, so the first bursts clone nothing.
+  int prewarmPerKind = 16;
 
   // Spawns count pick-ups of a kind around the centre of a cell; nothing when count <= 0.
   void Create(const PickUpData& pickUpData, IntVec2 position, int count);

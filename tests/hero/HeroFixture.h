@@ -105,6 +105,8 @@ protected:
     auto* go = Engine::GameObject::Create("PickUpManager", nullptr, false);
     manager = go->AddComponent<Gameplay::PickUpManager>();
     manager->pickUpConfigData = &pickUps;
+    // Tests tune the ore template before they spawn; prewarmed clones would predate that.
+    manager->prewarmPerKind = 0;
     go->SetActive(true);
     Injector().Inject(manager);
     Injector().Bind(manager);
