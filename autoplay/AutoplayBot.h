@@ -78,7 +78,6 @@ private:
   int _wiggleFrames = 0;
   bool _leavingPad = false;
   glm::vec2 _wiggle{0.0f};
-  std::vector<std::pair<std::string, float>> _lastBalance;
 };
 
 } // namespace Autoplay

@@ -5,11 +5,10 @@
 
 namespace Content {
 
-// Placeholder navigation until the scene's real screens land: Enter, Space or a tap loads
-// the target scene, Escape goes to the back scene when one is set.
+// The way back until the scene's real pause and exit screens land: Escape (the back button)
+// loads the back scene.
 class SceneSwitch final : public Engine::Component {
 public:
-  std::string target;
   std::string back;
 
   void Update() override;
