@@ -4,6 +4,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
+#include "engine/render/detail/GlState.h"
 
 #include <epoxy/gl.h>
 #include <glm/gtc/type_ptr.hpp>
@@ -65,6 +66,22 @@ void ApplyMaterial(Shader& shader, const Material& material, const PropertyBlock
     if (!v) v = Shader::Globals().Find(u.Id);
     SetValue(u, v ? *v : glm::vec4(0.0f));
   }
+}
+
+} // namespace Engine::Detail
+
+namespace Engine::Detail {
+
+bool UseBatchMaterial(const Material& material, const CameraView& view, GlState& state, bool depthWrite) {
+  Shader& shader = material.GetShader();
+  if (!shader.Use()) return false;
+  ApplyCamera(shader, view);
+  ApplyMaterial(shader, material, nullptr);
+  state.Blend(material.Mode());
+  state.Cull(CullMode::Off);
+  state.DepthTest(true);
+  state.DepthWrite(depthWrite);
+  return true;
 }
 
 } // namespace Engine::Detail
