@@ -1,6 +1,5 @@
 #pragma once
 #include <fmt/format.h>
-
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,9 +15,15 @@ struct LogLine {
 
 // The engine's log: three levels, written to stderr. Tests open a LogCapture to read what
 // was logged while it lives (captures nest; the innermost one receives the lines).
+// Text often carries player input, file names and file contents, so every line is escaped
+// (see Escape) before it is printed or captured: one call is one line and cannot steer the
+// terminal.
 class Log {
 public:
   static void Write(LogLevel level, std::string_view text);
+  // Control characters (C0, DEL, C1), the Unicode line and paragraph separators and bytes that
+  // are not well-formed UTF-8 become \xNN, one per byte; other UTF-8 passes through.
+  static std::string Escape(std::string_view text);
 
   template <typename... A> static void Info(fmt::format_string<A...> f, A&&... a) {
     Write(LogLevel::Info, fmt::format(f, std::forward<A>(a)...));
