@@ -9,12 +9,11 @@ namespace Kiv::Toolbox {
 std::string TimeSpanExtensions::ToTimerText(TimeSpan duration, int precision) {
   const Detail::TimeParts parts = Detail::TimeParts::Of(duration);
   const int64_t values[] = {parts.Days, parts.Hours, parts.Minutes, parts.Seconds};
-  constexpr char units[] = {'d', 'h', 'm', 's'};
   size_t unit = 0;
-  while (unit < 3 && values[unit] == 0) ++unit;
+  while (unit + 1 < Formats.size() && values[unit] == 0) ++unit;
   std::string text;
-  for (int shown = 0; unit < 4 && (shown == 0 || shown < precision); ++unit, ++shown)
-    fmt::format_to(std::back_inserter(text), "{}{}", values[unit], units[unit]);
+  for (int shown = 0; unit < Formats.size() && shown < precision; ++unit, ++shown)
+    fmt::format_to(std::back_inserter(text), fmt::runtime(Formats[unit]), values[unit]);
   return text;
 }
 

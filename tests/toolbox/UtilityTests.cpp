@@ -9,6 +9,7 @@
 #include "lib/toolbox/UidGenerator.h"
 
 #include <chrono>
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
@@ -30,9 +31,17 @@ TEST(TimeText, TimerTextFromTheLargestUnit) {
       {59s, 2, "59s"},    {3min, 2, "3m0s"},
       {25h, 2, "1d1h"},   {25h + 61s, 4, "1d1h1m1s"},
       {25h, 1, "1d"},     {0s, 2, "0s"},
-      {-5s, 2, "0s"},     {90s, 0, "1m"},
+      {-5s, 2, "0s"},     {90s, 0, ""},
+      {90s, -3, ""},
   };
-  for (const auto& c : cases) EXPECT_EQ(TimeSpanExtensions::ToTimerText(c.duration, c.precision), c.text);
+  for (const auto& c : cases)
+    EXPECT_EQ(TimeSpanExtensions::ToTimerText(c.duration, c.precision), c.text) << c.duration.count() << "s";
+}
+
+TEST(TimeText, FormatsListTheUnitPatternsInOrder) {
+  ASSERT_EQ(TimeSpanExtensions::Formats.size(), 4u);
+  const char* texts[] = {"3d", "3h", "3m", "3s"};
+  for (size_t i = 0; i < 4; ++i) EXPECT_EQ(fmt::format(fmt::runtime(TimeSpanExtensions::Formats[i]), 3), texts[i]);
 }
 
 TEST(TimeText, ClockStyleTimeString) {
