@@ -1,5 +1,6 @@
 #include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Routines.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -32,6 +33,44 @@ protected:
     for (int i = 0; i < n; ++i) Engine::FrameLoop::RunFrame(dt);
   }
   Engine::Component* _owner = nullptr;
+};
+
+// Starts a frame wait from one place in the frame and notes when and where it fires.
+enum class StartSite { BetweenFrames, Update, Routine, LateUpdate };
+
+struct FrameWaitProbe : Engine::Component {
+  StartSite Site = StartSite::Update;
+  int Frames = 1;
+  uint64_t StartFrame = 0;
+  uint64_t FiredFrame = 0;
+  bool Fired = false;
+  bool FiredInRoutinePass = false;
+  bool FiredWithinStart = false;
+
+  void Update() override {
+    _afterUpdate = true;
+    if (Site == StartSite::Update) Begin();
+    if (Site == StartSite::Routine && !_started) Engine::Routines::Start(*this, [this] { return Begin(), true; });
+  }
+  void LateUpdate() override {
+    _afterUpdate = false;
+    if (Site == StartSite::LateUpdate) Begin();
+  }
+  void Begin() {
+    if (_started) return;
+    _started = true;
+    StartFrame = Engine::Time::FrameCount();
+    RoutineExtensions::WaitForFrames(*this, Frames, [this] {
+      Fired = true;
+      FiredFrame = Engine::Time::FrameCount();
+      FiredInRoutinePass = _afterUpdate;
+    });
+    FiredWithinStart = Fired;
+  }
+
+private:
+  bool _started = false;
+  bool _afterUpdate = false;
 };
 
 std::string NestedMessage(const std::exception& e) {
@@ -96,6 +135,30 @@ TEST_F(SceneTest, WaitForFramesCountsEndsOfFrames) {
   EXPECT_EQ(calls, (std::vector<int>{0, 1}));
   Frames(1);
   EXPECT_EQ(calls, (std::vector<int>{0, 1, 2}));
+}
+
+// From anywhere in frame F, a wait of N frames fires in frame F + N's routine pass (after
+// Update, before LateUpdate); a wait of 0 fires within the start call.
+TEST_F(SceneTest, WaitForFramesFiresInTheRoutinePassNFramesOnFromAnyStart) {
+  const StartSite sites[] = {StartSite::BetweenFrames, StartSite::Update, StartSite::Routine, StartSite::LateUpdate};
+  for (StartSite site : sites) {
+    for (int frames = 0; frames <= 3; ++frames) {
+      SCOPED_TRACE(::testing::Message() << "site " << static_cast<int>(site) << ", frames " << frames);
+      auto* probe = Engine::GameObject::Create("probe")->AddComponent<FrameWaitProbe>();
+      probe->Site = site;
+      probe->Frames = frames;
+      Frames(1);
+      if (site == StartSite::BetweenFrames) probe->Begin();
+      Frames(frames + 2);
+      ASSERT_TRUE(probe->Fired);
+      EXPECT_EQ(probe->FiredFrame, probe->StartFrame + static_cast<uint64_t>(frames));
+      if (frames == 0)
+        EXPECT_TRUE(probe->FiredWithinStart);
+      else
+        EXPECT_TRUE(probe->FiredInRoutinePass);
+      Engine::GameObject::Destroy(&probe->GetGameObject());
+    }
+  }
 }
 
 TEST_F(SceneTest, GameTimeWaitsFreezeWhilePausedAndRealTimeWaitsDoNot) {
