@@ -1,5 +1,7 @@
 #include "lib/config/ConfigReader.h"
 
+#include "lib/config/ShortText.h"
+
 #include <cmath>
 #include <fstream>
 #include <limits>
@@ -11,16 +13,6 @@ struct ConfigReader::Document {
   std::string File;
   Json Root;
 };
-
-namespace {
-constexpr size_t MaxShownValue = 80;
-
-std::string Show(const ConfigReader::Json& value) {
-  std::string text = value.dump(-1, ' ', false, ConfigReader::Json::error_handler_t::replace);
-  if (text.size() > MaxShownValue) text = text.substr(0, MaxShownValue) + "...";
-  return text;
-}
-} // namespace
 
 ConfigReader::ConfigReader(std::shared_ptr<const Document> doc, const Json* node, std::string path)
     : _doc(std::move(doc)), _node(node), _path(std::move(path)) {}
@@ -43,10 +35,11 @@ ConfigReader ConfigReader::Parse(std::string_view text, std::string file) {
   try {
     doc->Root = Json::parse(text);
   } catch (const Json::exception& e) {
-    throw ConfigError(doc->File + ": not valid JSON: " + e.what());
+    // The parser quotes the last token it read, which may be a whole huge string.
+    throw ConfigError(doc->File + ": not valid JSON: " + ShortText(e.what(), 4 * MaxShownLength));
   }
   if (!doc->Root.is_object())
-    throw ConfigError(doc->File + ": the file holds " + Show(doc->Root) + ", expected an object");
+    throw ConfigError(doc->File + ": the file holds " + ShortJson(doc->Root) + ", expected an object");
   const Json* root = &doc->Root;
   return ConfigReader(std::move(doc), root, "");
 }
@@ -64,7 +57,7 @@ std::string ConfigReader::PathOf(std::string_view name) const {
 
 void ConfigReader::FailValue(const std::string& path, const Json* value, std::string_view expected) const {
   if (!value) throw ConfigError(fmt::format("{}: field '{}' is missing, expected {}", File(), path, expected));
-  throw ConfigError(fmt::format("{}: field '{}' has value {}, expected {}", File(), path, Show(*value), expected));
+  throw ConfigError(fmt::format("{}: field '{}' has value {}, expected {}", File(), path, ShortJson(*value), expected));
 }
 
 void ConfigReader::Fail(std::string_view name, std::string_view expected) const {

@@ -130,3 +130,44 @@ TEST(ConfigReaderTest, NestedObjectsListsAndOwnChecks) {
     EXPECT_STREQ(e.what(), "waves.json: field 'wave.delay' has value 0.5, expected a delay shorter than the wave");
   }
 }
+
+std::string Repeat(const std::string& text, int count) {
+  std::string out;
+  for (int i = 0; i < count; ++i) out += text;
+  return out;
+}
+
+// A shown value is cut to 60 bytes plus "…", however large or deep it is.
+TEST(ConfigReaderTest, HugeOrDeeplyNestedValuesAreShownCut) {
+  const int depth = 100000;
+  struct Case {
+    std::string value, shown;
+  } cases[] = {
+      {std::string(depth, '[') + std::string(depth, ']'), std::string(60, '[') + "…"},
+      {"{\"a\":" + std::string(depth, '[') + std::string(depth, ']') + "}", "{\"a\":" + std::string(55, '[') + "…"},
+      {"\"" + std::string(1 << 20, 'x') + "\"", "\"" + std::string(59, 'x') + "…"},
+      // Never cut inside a two-byte character.
+      {"\"" + std::string(28, 'x') + Repeat("é", 40) + "\"", "\"" + std::string(28, 'x') + Repeat("é", 15) + "…"},
+      {"[1,2,3]", "[1,2,3]"},
+  };
+  for (Case& c : cases) {
+    try {
+      ConfigReader::Parse("{\"v\":" + c.value + "}", "big.json").Field<int>("v", 0);
+      ADD_FAILURE() << "no error";
+    } catch (const ConfigError& e) {
+      const std::string message = e.what();
+      const std::string prefix = "big.json: field 'v' has value ", suffix = ", expected a whole number";
+      ASSERT_EQ(message.rfind(prefix, 0), 0u) << message;
+      ASSERT_GE(message.size(), prefix.size() + suffix.size());
+      const std::string shown = message.substr(prefix.size(), message.size() - prefix.size() - suffix.size());
+      EXPECT_EQ(shown, c.shown);
+    }
+  }
+  // The parser's own message quotes the token it stopped in.
+  try {
+    ConfigReader::Parse("{\"v\": \"" + std::string(1 << 20, 'x') + "\x01\"}", "big.json");
+    ADD_FAILURE() << "no error";
+  } catch (const ConfigError& e) {
+    EXPECT_LT(std::string(e.what()).size(), 300u) << e.what();
+  }
+}
