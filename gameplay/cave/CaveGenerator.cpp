@@ -10,10 +10,8 @@
 #include "lib/toolbox/DictionaryExtensions.h"
 #include "lib/toolbox/ListPool.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
-#include <cmath>
+#include <fmt/format.h>
 #include <stdexcept>
 
 namespace Gameplay {
@@ -93,10 +91,14 @@ void CaveGenerator::RunDownPropagation(const IntRect& maxBounds) {
 
 void CaveGenerator::SetDirectionWeights(int32_t up, int32_t down, int32_t left, int32_t right) {
   for (auto& [rotation, weight] : _weightedDirections) {
-    if (rotation == IntRot4::Up) weight = up;
-    else if (rotation == IntRot4::Down) weight = down;
-    else if (rotation == IntRot4::Left) weight = left;
-    else weight = right;
+    if (rotation == IntRot4::Up)
+      weight = up;
+    else if (rotation == IntRot4::Down)
+      weight = down;
+    else if (rotation == IntRot4::Left)
+      weight = left;
+    else
+      weight = right;
   }
 }
 
@@ -124,8 +126,7 @@ void CaveGenerator::AddForcedResources(const MapGenInfo& mapGenInfo, const RoomI
 
 void CaveGenerator::PopulateTileResourceInRoom(const RoomInfo& room) {
   auto candidates = Kiv::Toolbox::ListPool::Get(room.Positions());
-  const int32_t clusters =
-      Engine::Random::Range(minMaxTileResourceChunkPerRoom.x, minMaxTileResourceChunkPerRoom.y);
+  const int32_t clusters = Engine::Random::Range(minMaxTileResourceChunkPerRoom.x, minMaxTileResourceChunkPerRoom.y);
   for (int32_t cluster = 0; cluster < clusters && !candidates->empty(); ++cluster) {
     const auto pick = static_cast<ptrdiff_t>(Engine::Random::Range(0, static_cast<int32_t>(candidates->size())));
     const IntVec2 seed = (*candidates)[static_cast<size_t>(pick)];
@@ -177,8 +178,7 @@ int32_t CaveGenerator::GetTileResourceIndexAt(int32_t roomIndex) const {
 std::optional<int32_t> CaveGenerator::GetTileResourceQuantity(const TileResourceData& kind, int32_t roomIndex) const {
   const auto it = std::ranges::find(tileResourceQuantity, &kind, &TileResourceQuantityData::TileResourceData);
   if (it == tileResourceQuantity.end()) return std::nullopt;
-  const float quantity = it->StartQuantity() + it->MaxExtraPerDepth().GetValue(static_cast<float>(roomIndex));
-  return static_cast<int32_t>(std::floor(quantity));
+  return it->QuantityAt(roomIndex);
 }
 
 bool CaveGenerator::ReportBadConfiguration() const {

@@ -9,7 +9,8 @@ struct IncrementalProgressionData {
   float BaseValue = 0.0f;
   float Coeff = 1.0f;
 
-  float GetValue(float factor) const { return BaseValue * std::pow(Coeff, factor); }
+  // A zero BaseValue is zero everywhere, even where Coeff^k overflows to infinity.
+  float GetValue(float factor) const { return BaseValue == 0.0f ? 0.0f : BaseValue * std::pow(Coeff, factor); }
 };
 
 } // namespace Kiv::Data

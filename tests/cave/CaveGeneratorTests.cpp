@@ -9,9 +9,8 @@
 #include "gameplay/cave/RoomMap.h"
 #include "gameplay/cave/TileResourceMap.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <stdexcept>
 #include <unordered_map>
 #include <vector>
@@ -120,11 +119,15 @@ TEST_P(CaveInvariantsTest, CarvesConnectedRoomsNumberedByDistanceWithDepositsIns
     if (!deposits.TryGet(cell, deposit)) continue;
     ++depositCount;
     ASSERT_TRUE(roomOf.contains(cell)) << cell;
-    EXPECT_TRUE(PlannedByNearbyRoom(cell, roomOf, [&](int32_t roomIndex) {
-      const bool deep = roomIndex >= 4;
-      const float expected = deep ? 1.0f + 2.0f : 2.0f + 1.5f * std::pow(1.5f, static_cast<float>(roomIndex));
-      return deposit.ResourceIndex == (deep ? 1 : 0) && deposit.Quantity == static_cast<int32_t>(std::floor(expected));
-    })) << cell << " room " << roomOf.at(cell) << " kind " << deposit.ResourceIndex << " quantity " << deposit.Quantity;
+    EXPECT_TRUE(PlannedByNearbyRoom(
+        cell, roomOf,
+        [&](int32_t roomIndex) {
+          const bool deep = roomIndex >= 4;
+          const float expected = deep ? 1.0f + 2.0f : 2.0f + 1.5f * std::pow(1.5f, static_cast<float>(roomIndex));
+          const int32_t quantity = expected >= 100.0f ? 100 : static_cast<int32_t>(std::floor(expected));
+          return deposit.ResourceIndex == (deep ? 1 : 0) && deposit.Quantity == quantity;
+        }))
+        << cell << " room " << roomOf.at(cell) << " kind " << deposit.ResourceIndex << " quantity " << deposit.Quantity;
   }
   EXPECT_EQ(depositCount, static_cast<int32_t>(deposits.Count()));
   EXPECT_GT(depositCount, 0);
@@ -179,6 +182,37 @@ TEST_F(CaveGeneratorTest, TrunkWalksStayInsideTheRequestedSize) {
   }
 }
 
+// Deep rooms of a large cave take a steep curve far past what a deposit may hold (or below 0).
+TEST_F(CaveGeneratorTest, DepositSizesSaturateInsteadOfOverflowing) {
+  struct Case {
+    TileResourceQuantityData Quantity;
+    int32_t Deepest;
+  };
+  const Case cases[] = {{{&Copper(), 2.0f, {1.5f, 1.5f}}, TileResourceQuantityData::MaxQuantity},
+                        {{&Copper(), 0.0f, {-5.0f, 1.5f}}, 0},
+                        {{&Copper(), 3.0f, {0.0f, 1e30f}}, 3}};
+  generator->tileResourceGenDataList = {{Only(Copper()), 1}};
+  for (const Case& c : cases) {
+    generator->tileResourceQuantity = {c.Quantity};
+    map = Map();
+    rooms = RoomMap();
+    deposits = TileResourceMap();
+    Engine::Random::Seed(3);
+    Generate(100, 400);
+    const auto roomOf = RoomIndexByCell();
+    int32_t deepestRoom = 0, deepest = -1;
+    for (IntVec2 cell : map.Bounds()) {
+      TileResourceInfo deposit;
+      if (!deposits.TryGet(cell, deposit)) continue;
+      EXPECT_GE(deposit.Quantity, 0) << cell;
+      EXPECT_LE(deposit.Quantity, TileResourceQuantityData::MaxQuantity) << cell;
+      if (roomOf.at(cell) > deepestRoom) deepestRoom = roomOf.at(cell), deepest = deposit.Quantity;
+    }
+    EXPECT_GT(deepestRoom, 60);
+    EXPECT_EQ(deepest, c.Deepest) << "room " << deepestRoom;
+  }
+}
+
 TEST_F(CaveGeneratorTest, TutorialCellAlwaysHoldsADeposit) {
   generator->minMaxTileResourceChunkPerRoom = {0, 1};
   for (uint64_t seed = 0; seed < 20; ++seed) {
@@ -215,9 +249,12 @@ TEST_F(CaveGeneratorTest, GenerationEntryIsTheDeepestStartedOne) {
     for (IntVec2 cell : map.Bounds()) {
       TileResourceInfo deposit;
       if (!deposits.TryGet(cell, deposit)) continue;
-      EXPECT_TRUE(PlannedByNearbyRoom(cell, roomOf, [&](int32_t roomIndex) {
-        return deposit.ResourceIndex == c.KindByRoom[static_cast<size_t>(std::min(roomIndex, 5) - 1)];
-      })) << "room " << roomOf.at(cell);
+      EXPECT_TRUE(PlannedByNearbyRoom(cell, roomOf,
+                                      [&](int32_t roomIndex) {
+                                        return deposit.ResourceIndex ==
+                                               c.KindByRoom[static_cast<size_t>(std::min(roomIndex, 5) - 1)];
+                                      }))
+          << "room " << roomOf.at(cell);
     }
   }
 }
