@@ -1,6 +1,10 @@
 #include "lib/toolbox/RoutineExtensions.h"
 
 #include "engine/core/Time.h"
+#include "lib/toolbox/ActionExtensions.h"
+#include "lib/toolbox/IteratorExtensions.h"
+
+#include <memory>
 
 namespace Kiv::Toolbox {
 namespace {
@@ -43,6 +47,22 @@ Engine::RoutineId RoutineExtensions::WaitForSecondsRealtime(Engine::Component& o
   const double target = Time::RealtimeSinceStartup() + seconds;
   return CallBackWhen(
       owner, [target] { return Time::RealtimeSinceStartup() >= target; }, std::move(callback));
+}
+
+Engine::RoutineId RoutineExtensions::StartRoutine(Engine::Component& owner, Routine routine) {
+  // Shared: the engine keeps steps as copyable functions.
+  auto flat = std::make_shared<Routine>(IteratorExtensions::ToRecursive(std::move(routine)));
+  if (!flat->MoveNext()) return 0;
+  const uint64_t startFrame = Time::FrameCount();
+  return Engine::Routines::Start(owner, [flat, startFrame] {
+    if (Time::FrameCount() == startFrame) return false;
+    try {
+      return !flat->MoveNext();
+    } catch (...) {
+      Detail::LogCallbackException(std::current_exception());
+      return true;
+    }
+  });
 }
 
 } // namespace Kiv::Toolbox

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Routines.h"
+#include "lib/toolbox/Routine.h"
 
 #include <functional>
 
@@ -20,6 +21,11 @@ public:
   // After seconds of real time, also while the game is paused.
   static Engine::RoutineId WaitForSecondsRealtime(Engine::Component& owner, float seconds,
                                                   std::function<void()> callback);
+  // Runs a coroutine routine, flattened (IteratorExtensions::ToRecursive): its first step at
+  // once (an error there comes out of this call), then one step per frame in the routine pass
+  // from the next frame on. A later step that throws is logged and ends the routine. The id
+  // is 0 when the routine ended in its first step.
+  static Engine::RoutineId StartRoutine(Engine::Component& owner, Routine routine);
 };
 
 } // namespace Kiv::Toolbox
