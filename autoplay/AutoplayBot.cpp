@@ -70,7 +70,7 @@ void AutoplayBot::RecordBalance() {
   auto& summary = AutoplaySummary::Current();
   for (const auto& [uid, amount] : _balance->CurrencySave().GetCurrencies()) {
     auto it = std::find_if(summary.resourceBalance.begin(), summary.resourceBalance.end(),
-                           [&](const auto& e) { return e.first == uid; });
+                           [&key = uid](const auto& e) { return e.first == key; });
     double before = it == summary.resourceBalance.end() ? 0.0 : it->second;
     if (amount > before) summary.pickUpsDelivered += static_cast<int64_t>(amount - before + 0.5);
     if (it == summary.resourceBalance.end()) summary.resourceBalance.emplace_back(uid, amount);

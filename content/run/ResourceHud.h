@@ -11,7 +11,7 @@ namespace Kiv::Currency {
 class CurrencyModel;
 }
 namespace Gameplay::Data {
-struct CurrencyConfigData;
+class CurrencyConfigData;
 }
 
 namespace Content {

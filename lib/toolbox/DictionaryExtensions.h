@@ -87,7 +87,10 @@ template <PairRange D, typename K> auto GetValueOrDefault(const D& dict, const K
 // Adds each pair in order; a key already present throws std::invalid_argument (the pairs
 // before it stay added).
 template <PairRange D, std::ranges::input_range Pairs> void AddRange(D& dict, const Pairs& pairs) {
-  for (const auto& [key, value] : pairs) {
+  // Named members rather than a structured binding: clang 14 cannot capture bindings.
+  for (const auto& pair : pairs) {
+    const auto& key = pair.first;
+    const auto& value = pair.second;
     bool added;
     if constexpr (requires { dict.try_emplace(key, value); }) {
       added = dict.try_emplace(key, value).second;
