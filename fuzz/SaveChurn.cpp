@@ -2,12 +2,13 @@
 // manager as fast as it can, each write with higher values than the one before.
 //   save_churn DIR          churn until killed, continuing from the records in DIR
 //   save_churn --check DIR  load DIR as the game would and print the values as one JSON line;
-//                           exit 1 when anything did not load cleanly (an error, or the backup
-//                           standing in for the current file)
+//                           exit 1 when anything did not load cleanly (an error, the backup
+//                           standing in for the current file, or a backup that is not a record)
 #include "engine/core/Log.h"
 #include "engine/platform/DataFolder.h"
 #include "home/PlayerModel.h"
 #include "lib/currency/CurrencyModel.h"
+#include "lib/save/FileReadWriter.h"
 #include "lib/save/SaveManager.h"
 
 #include <cstdio>
@@ -29,12 +30,24 @@ struct Models {
   int Level() { return static_cast<Home::PlayerSave&>(Player->Save()).Level; }
 };
 
+// The backup is what a damaged current file falls back to, so it must hold a record too.
+bool BackupParses(const std::string& key) {
+  Kiv::Save::FileReadWriter store(key);
+  std::string raw;
+  if (!store.TryLoad(raw, Kiv::Save::ReadWriter::Copy::Backup)) return true;
+  const auto json = Kiv::Save::Json::parse(raw, nullptr, false);
+  if (json.is_object()) return true;
+  std::fprintf(stderr, "%s does not hold a record: %s\n", store.BackupPath().c_str(), raw.c_str());
+  return false;
+}
+
 int Check() {
   Engine::LogCapture log(true);
   Models m;
   std::printf("{\"Level\":%d,\"coin\":%.1f,\"iron\":%.1f}\n", m.Level(), m.Coins->GetValue("coin"),
               m.Coins->GetValue("iron"));
-  return log.Count(Engine::LogLevel::Warning) + log.Count(Engine::LogLevel::Error) == 0 ? 0 : 1;
+  const bool backups = BackupParses("player") & BackupParses("currencies");
+  return backups && log.Count(Engine::LogLevel::Warning) + log.Count(Engine::LogLevel::Error) == 0 ? 0 : 1;
 }
 
 [[noreturn]] void Churn() {
