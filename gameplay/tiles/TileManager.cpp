@@ -87,7 +87,8 @@ void TileManager::PrewarmPools() {
     _pool.Prewarm(*_tileTemplates[k], static_cast<size_t>(std::min(cellsPerKind[k], prewarmTilesPerKind)));
   _unknownTilePool.Prewarm(*_unknownTemplate, static_cast<size_t>(std::max(prewarmCovers, 0)));
   for (const DepositKind& kind : _depositKinds)
-    if (kind.Template) _tileResourcePool.Prewarm(*kind.Template, static_cast<size_t>(std::max(prewarmDepositsPerKind, 0)));
+    if (kind.Template)
+      _tileResourcePool.Prewarm(*kind.Template, static_cast<size_t>(std::max(prewarmDepositsPerKind, 0)));
 }
 
 void TileManager::ReadPrePopulatedTiles() {
@@ -98,14 +99,14 @@ void TileManager::ReadPrePopulatedTiles() {
 }
 
 void TileManager::CreateMapTileAt(IntVec2 position) {
+  RemoveUnknownTile(position);
+  // A cell outside the generated chunks is rock the generator never carved: it gets a wall
+  // like any uncarved cell, or it would be a hole with no collider in the cave's side.
   TileInfo tileInfo;
-  if (_map->TryGet(position, tileInfo)) {
-    RemoveUnknownTile(position);
-    if (tileInfo.CanWalk)
-      Create(BuildCreateInfo(tileInfo, position), position);
-    else
-      CreateUnbreakableTile(position);
-  }
+  if (_map->TryGet(position, tileInfo) && tileInfo.CanWalk)
+    Create(BuildCreateInfo(tileInfo, position), position);
+  else
+    CreateUnbreakableTile(position);
   RefreshInvisibleArea(position);
 }
 

@@ -42,7 +42,7 @@ TEST_F(TileTest, StartUpCellsIgnorePreOpeningAndShowWallsWhereNotWalkable) {
   EXPECT_EQ(TakeEvents(), (Events{"revealed (-1, 0)", "revealed (0, -1)"})) << "walls raise no event";
 }
 
-TEST_F(TileTest, BreakingRevealsNeighboursAsTilesWallsOrNothing) {
+TEST_F(TileTest, BreakingRevealsNeighboursAsTilesOrWalls) {
   struct Case {
     bool Diagonal;
     std::vector<std::pair<IntVec2, std::string>> Expected;
@@ -51,17 +51,16 @@ TEST_F(TileTest, BreakingRevealsNeighboursAsTilesWallsOrNothing) {
       {false,
        {{{0, -2}, "tile"},
         {{1, -1}, "removed"},
-        {{-1, -1}, "none"},
+        {{-1, -1}, "removed"},
         {{1, -2}, "none"},
         {{-1, -2}, "none"},
         {{0, 0}, "removed"}}},
       {true,
        {{{0, -2}, "tile"},
         {{1, -1}, "removed"},
-        {{-1, -1}, "none"},
+        {{-1, -1}, "removed"},
         {{1, -2}, "tile"},
-        {{-1, -2}, "none"},
-        {{-1, 0}, "none"},
+        {{-1, -2}, "removed"},
         {{0, 0}, "removed"}}},
   };
   for (const Case& c : cases) {
@@ -74,6 +73,7 @@ TEST_F(TileTest, BreakingRevealsNeighboursAsTilesWallsOrNothing) {
     Break({0, -1});
     for (const auto& [cell, what] : c.Expected) EXPECT_EQ(What(cell), what) << cell << " diagonal " << c.Diagonal;
     EXPECT_EQ(WallsAt(*manager, {1, -1}), 1);
+    EXPECT_EQ(WallsAt(*manager, {-1, -1}), 1) << "rock outside the map is walled like uncarved rock";
     EXPECT_EQ(WallsAt(*manager, {1, 0}), 0) << "(1, 0) was live already";
     TearDown();
   }
@@ -223,12 +223,18 @@ TEST_F(TileTest, HiddenCoversAreStillTrackedAndTakenAway) {
   EXPECT_TRUE(manager->IsRevealed({0, -2}));
 }
 
-TEST_F(TileTest, CellsOutsideTheMapGetNothingButStillRefreshCovers) {
+// Otherwise the cave's side would have a hole with no collider wherever it meets a chunk the
+// generator never wrote.
+TEST_F(TileTest, CellsOutsideTheMapBecomeWallsAndStillRefreshCovers) {
   Fill({0, -3}, {3, 0}); // x < 0 lies outside every written chunk
   StartManager();
-  EXPECT_EQ(What({-1, 0}), "none");
-  EXPECT_FALSE(manager->IsRemoved({-1, 0}));
+  EXPECT_EQ(What({-1, 0}), "removed");
+  EXPECT_EQ(WallsAt(*manager, {-1, 0}), 1);
+  EXPECT_EQ(TakeEvents(), (Events{"revealed (0, -1)", "revealed (1, 0)"})) << "walls raise no event";
   EXPECT_NE(manager->UnknownTileAt({-2, -1}), nullptr) << "the window around (-1, 0) was laid";
+  Break({0, -1});
+  EXPECT_EQ(WallsAt(*manager, {-1, -1}), 1);
+  EXPECT_EQ(manager->UnknownTileAt({-1, -1}), nullptr) << "the wall took its cell's cover";
 }
 
 TEST_F(TileTest, RevealMapFillsOnlyCellsNeitherLiveNorRemoved) {
