@@ -6,7 +6,6 @@
 #include <cstddef>
 #include <exception>
 #include <memory>
-#include <source_location>
 #include <variant>
 
 namespace Kiv::Toolbox {
@@ -38,7 +37,7 @@ public:
   // What the last step yielded.
   const Value& Current() const;
   bool IsFlattened() const { return _flattened; }
-  // The coroutine function's signature, for messages.
+  // The coroutine function's name, for messages.
   const char* Name() const { return _name; }
 
 private:
@@ -52,8 +51,9 @@ private:
 };
 
 struct Routine::promise_type {
-  // The default argument names the coroutine function the promise is made for.
-  promise_type(std::source_location where = std::source_location::current()) : Name(where.function_name()) {}
+  // The default argument names the coroutine function the promise is made for (a builtin,
+  // as clang 14 has no std::source_location).
+  promise_type(const char* where = __builtin_FUNCTION()) : Name(where) {}
 
   Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
   std::suspend_always initial_suspend() noexcept { return {}; }
