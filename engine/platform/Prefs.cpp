@@ -4,82 +4,163 @@
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/DataFolder.h"
 
-#include <fstream>
+#include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
-#include <sstream>
+#include <optional>
 
 namespace Engine {
 namespace {
-std::optional<nlohmann::ordered_json> g_prefs;
+namespace fs = std::filesystem;
+// Keyed by a sorted map, so parsing and lookups stay fast however many keys there are; the
+// file's key order carries no meaning.
+using Json = nlohmann::json;
 
-nlohmann::ordered_json& Data() {
-  if (g_prefs) return *g_prefs;
-  g_prefs = nlohmann::ordered_json::object();
-  std::ifstream in(Prefs::FilePath(), std::ios::binary);
-  if (!in) return *g_prefs;
-  std::stringstream text;
-  text << in.rdbuf();
-  auto parsed = nlohmann::ordered_json::parse(text.str(), nullptr, false);
-  if (parsed.is_object()) {
-    *g_prefs = std::move(parsed);
-  } else {
-    // Keep the unreadable bytes for a bug report instead of overwriting them.
-    auto aside = Prefs::FilePath();
-    aside += ".corrupt";
-    std::error_code ec;
-    std::filesystem::rename(Prefs::FilePath(), aside, ec);
-    Log::Error("Preferences file {} does not parse; moved aside to {}", Prefs::FilePath().string(), aside.string());
-  }
-  return *g_prefs;
+struct Store {
+  Json Data = Json::object();
+  // Where Data came from and goes back to, even if the data folder changes meanwhile.
+  fs::path File;
+  bool Dirty = false;
+};
+std::optional<Store> g_store;
+
+fs::path BackupOf(const fs::path& file) {
+  fs::path backup = file;
+  backup += ".bak";
+  return backup;
 }
 
-void Flush() {
+void KeepAside(const fs::path& path, const std::string& reason) {
   try {
-    WriteFileAtomically(Prefs::FilePath(), Data().dump());
+    const fs::path aside = MoveAside(path, ".corrupt");
+    Log::Error("Preferences file {} is unusable ({}); its bytes are kept in {}", path.string(), reason, aside.string());
+  } catch (const FileError& e) {
+    Log::Error("Preferences file {} is unusable ({}): {}", path.string(), reason, e.what());
+  }
+}
+
+// An object read from path; nothing when there is no file. A file that is there but does not
+// give an object is kept aside for a bug report instead of being overwritten.
+std::optional<Json> ReadCopy(const fs::path& path) {
+  std::string reason;
+  try {
+    RemoveStrayTemporaries(path);
+    std::string text;
+    if (!ReadRegularFile(path, text, Prefs::MaxFileBytes)) return std::nullopt;
+    Json parsed = Json::parse(text, nullptr, false);
+    if (parsed.is_object()) return parsed;
+    reason = "not a JSON object";
+  } catch (const FileError& e) {
+    reason = e.what();
+  }
+  KeepAside(path, reason);
+  return std::nullopt;
+}
+
+void WriteStore(Store& s) {
+  const std::string text = s.Data.dump();
+  if (text.size() > Prefs::MaxFileBytes)
+    throw FileError(
+        fmt::format("{} bytes of preferences are more than the {} a file may hold", text.size(), Prefs::MaxFileBytes));
+  std::string previous;
+  if (ReadRegularFile(s.File, previous, Prefs::MaxFileBytes)) WriteFileAtomically(BackupOf(s.File), previous);
+  WriteFileAtomically(s.File, text);
+  s.Dirty = false;
+}
+
+void TryWrite(Store& s) {
+  try {
+    WriteStore(s);
   } catch (const std::exception& e) {
     Log::Error("Cannot save preferences: {}", e.what());
   }
 }
+
+Store& Loaded() {
+  if (g_store) return *g_store;
+  Store& s = g_store.emplace();
+  s.File = Prefs::FilePath();
+  if (auto current = ReadCopy(s.File)) {
+    s.Data = std::move(*current);
+  } else if (auto backup = ReadCopy(BackupOf(s.File))) {
+    s.Data = std::move(*backup);
+    Log::Warning("Loaded the previous preferences from {}", BackupOf(s.File).string());
+    // Written back at once, so the next launch finds a current file again.
+    s.Dirty = true;
+    TryWrite(s);
+  }
+  return s;
+}
+
+Json& Data() { return Loaded().Data; }
+
+void Changed(Prefs::Write when) {
+  Store& s = Loaded();
+  s.Dirty = true;
+  if (when == Prefs::Write::Now) TryWrite(s);
+}
+
+const Json* Find(const std::string& key) {
+  const Json& data = Data();
+  auto it = data.find(key);
+  return it == data.end() ? nullptr : &*it;
+}
 } // namespace
 
 std::filesystem::path Prefs::FilePath() { return DataFolder::Path() / "prefs.json"; }
+std::filesystem::path Prefs::BackupPath() { return BackupOf(FilePath()); }
 
-bool Prefs::HasKey(const std::string& key) { return Data().contains(key); }
+bool Prefs::HasKey(const std::string& key) { return Find(key) != nullptr; }
 
+// A hand-edited number out of range gives the fallback rather than an undefined conversion.
 int Prefs::GetInt(const std::string& key, int fallback) {
-  auto it = Data().find(key);
-  return it != Data().end() && it->is_number() ? it->get<int>() : fallback;
+  const Json* v = Find(key);
+  if (!v || !v->is_number()) return fallback;
+  const double d = v->get<double>();
+  return d >= std::numeric_limits<int>::min() && d <= std::numeric_limits<int>::max() ? static_cast<int>(d) : fallback;
 }
 
 float Prefs::GetFloat(const std::string& key, float fallback) {
-  auto it = Data().find(key);
-  return it != Data().end() && it->is_number() ? it->get<float>() : fallback;
+  const Json* v = Find(key);
+  if (!v || !v->is_number()) return fallback;
+  const double d = v->get<double>();
+  return std::abs(d) <= std::numeric_limits<float>::max() ? static_cast<float>(d) : fallback;
 }
 
 std::string Prefs::GetString(const std::string& key, const std::string& fallback) {
-  auto it = Data().find(key);
-  return it != Data().end() && it->is_string() ? it->get<std::string>() : fallback;
+  const Json* v = Find(key);
+  return v && v->is_string() ? v->get<std::string>() : fallback;
 }
 
-void Prefs::SetInt(const std::string& key, int value) {
+void Prefs::SetInt(const std::string& key, int value, Write when) {
   Data()[key] = value;
-  Flush();
+  Changed(when);
 }
-void Prefs::SetFloat(const std::string& key, float value) {
+void Prefs::SetFloat(const std::string& key, float value, Write when) {
   Data()[key] = value;
-  Flush();
+  Changed(when);
 }
-void Prefs::SetString(const std::string& key, const std::string& value) {
+void Prefs::SetString(const std::string& key, const std::string& value, Write when) {
   Data()[key] = value;
-  Flush();
+  Changed(when);
 }
 void Prefs::DeleteKey(const std::string& key) {
-  if (Data().erase(key)) Flush();
+  if (Data().erase(key)) Changed(Write::Now);
 }
 void Prefs::DeleteAll() {
-  Data() = nlohmann::ordered_json::object();
-  Flush();
+  Data() = Json::object();
+  Changed(Write::Now);
 }
-void Prefs::Reload() { g_prefs.reset(); }
+
+void Prefs::Flush() {
+  if (g_store && g_store->Dirty) TryWrite(*g_store);
+}
+
+bool Prefs::HasUnwrittenChanges() { return g_store && g_store->Dirty; }
+
+void Prefs::Reload() {
+  Flush();
+  g_store.reset();
+}
 
 } // namespace Engine
