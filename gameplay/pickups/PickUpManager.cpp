@@ -4,6 +4,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Template.h"
 #include "engine/physics/Rigidbody.h"
+#include "gameplay/pickups/IPickUpSpace.h"
 #include "gameplay/pickups/IPowerUpPayout.h"
 #include "gameplay/pickups/PickUpConfigData.h"
 #include "lib/currency/CurrencyData.h"
@@ -47,19 +48,46 @@ void PickUpManager::Create(const PickUpData& pickUpData, IntVec2 position, int c
     const glm::vec3 direction{std::cos(angle), std::sin(angle), 0.0f};
     PickUpController& pickUp = Spawn(source, position.ToVector3() + SpawnDistance * direction);
     pickUp.ApplyForce(direction);
-    _pickUps.push_back({&pickUp, &pickUpData});
+    _pickUps.push_back({&pickUp, &pickUpData, position, position});
   }
 }
 
 PickUpController& PickUpManager::Spawn(const Engine::Template& source, const glm::vec3& position) {
   PickUpController* pickUp = _pool.Get(source);
-  Engine::Transform& transform = pickUp->GetTransform();
-  transform.SetPositionAndRotation(position, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
-  if (pickUp->body) {
-    pickUp->body->SetVelocity(glm::vec3(0.0f));
-    pickUp->body->SetAngularVelocity(glm::vec3(0.0f));
-  }
+  PlaceAtRest(*pickUp, position);
   return *pickUp;
+}
+
+void PickUpManager::PlaceAtRest(PickUpController& pickUp, const glm::vec3& position) {
+  pickUp.GetTransform().SetPositionAndRotation(position, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+  if (pickUp.body) {
+    pickUp.body->SetVelocity(glm::vec3(0.0f));
+    pickUp.body->SetAngularVelocity(glm::vec3(0.0f));
+  }
+}
+
+void PickUpManager::KeepInSpace(const IPickUpSpace& space) {
+  for (ActivePickUp& entry : _pickUps) KeepInSpace(entry, space);
+}
+
+void PickUpManager::KeepInSpace(ActivePickUp& entry, const IPickUpSpace& space) {
+  const IntVec2 cell = IntVec2::ToIntVec2(entry.PickUp->GetTransform().Position());
+  if (cell == entry.Cell) return;
+  switch (space.CellAt(cell)) {
+  case IPickUpSpace::Cell::Open:
+    entry.OpenCell = cell;
+    break;
+  case IPickUpSpace::Cell::Solid:
+    break;
+  case IPickUpSpace::Cell::Hidden:
+    // A carried one is the hero's to pull back; it is checked again once let go.
+    if (entry.PickUp->Joint()) return;
+    // Nothing stops it in there, and below the cave it would fall for ever.
+    PlaceAtRest(*entry.PickUp, entry.OpenCell.ToVector3());
+    entry.Cell = entry.OpenCell;
+    return;
+  }
+  entry.Cell = cell;
 }
 
 const PickUpManager::ActivePickUp* PickUpManager::Find(const PickUpController& pickUpController) const {

@@ -19,6 +19,7 @@ namespace Gameplay {
 namespace PowerUps {
 class IPowerUpPayout;
 }
+class IPickUpSpace;
 struct PickUpConfigData;
 
 // Owns every pick-up in play: spawns them around broken deposit cells and pays them out
@@ -30,6 +31,9 @@ public:
   struct ActivePickUp {
     PickUpController* PickUp = nullptr;
     const PickUpData* Data = nullptr;
+    // The cell it was last checked in, and the last open one it passed through.
+    IntVec2 Cell;
+    IntVec2 OpenCell;
   };
 
   // Editor-set.
@@ -47,6 +51,9 @@ public:
   void Consume(std::span<PickUpController* const> pickUpControllers);
   // Every pick-up in play, with its kind.
   const std::vector<ActivePickUp>& ActivePickUps() const { return _pickUps; }
+  // Puts every loose pick-up that has entered hidden rock back at the centre of the last open
+  // cell it passed through, at rest. Looks a cell up only when a pick-up changes cell.
+  void KeepInSpace(const IPickUpSpace& space);
   // True while delivered pick-ups are still waiting to be paid out.
   bool IsPayingOut() const { return _payout != 0; }
 
@@ -58,6 +65,8 @@ private:
   static constexpr size_t ReservedPickUps = 256;
 
   PickUpController& Spawn(const Engine::Template& source, const glm::vec3& position);
+  static void PlaceAtRest(PickUpController& pickUp, const glm::vec3& position);
+  static void KeepInSpace(ActivePickUp& entry, const IPickUpSpace& space);
   const ActivePickUp* Find(const PickUpController& pickUpController) const;
   // Pays what it can; false while it waits for the power-up selector.
   bool Pay();

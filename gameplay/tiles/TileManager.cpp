@@ -43,6 +43,16 @@ void TileManager::OnReady() {
   if (_started) StartUp();
 }
 
+// Once per physics step, so a pick-up is back in the open before it falls far.
+void TileManager::FixedUpdate() {
+  if (_startedUp) _pickUpManager->KeepInSpace(*this);
+}
+
+IPickUpSpace::Cell TileManager::CellAt(IntVec2 cell) const {
+  if (IsRevealed(cell) || _walls.Contains(cell)) return Cell::Solid;
+  return IsRemoved(cell) ? Cell::Open : Cell::Hidden;
+}
+
 void TileManager::OnDestroy() {
   _pool.Clear();
   _unknownTilePool.Clear();
@@ -57,6 +67,7 @@ void TileManager::StartUp() {
   CreateMapTileAt({-1, 0});
   CreateMapTileAt({0, -1});
   CreateMapTileAt({1, 0});
+  _startedUp = true;
 }
 
 void TileManager::ResolveTemplates() {
@@ -176,6 +187,7 @@ void TileManager::CreateUnbreakableTile(IntVec2 position) {
   Engine::GameObject* wall = _unbreakableTemplate->Clone(&GetTransform());
   wall->GetTransform().SetPosition(position.ToVector3());
   _removed.Add(position);
+  _walls.Add(position);
 }
 
 void TileManager::CreateUnknownTile(IntVec2 position) {

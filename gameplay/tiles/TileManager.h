@@ -4,6 +4,7 @@
 #include "frame/IInjectionReady.h"
 #include "frame/InjectPoints.h"
 #include "gameplay/cave/IntVec2.h"
+#include "gameplay/pickups/IPickUpSpace.h"
 #include "gameplay/tiles/CellMap.h"
 #include "gameplay/tiles/TileController.h"
 #include "gameplay/tiles/TileResourceController.h"
@@ -31,8 +32,9 @@ struct TileResourceData;
 
 // Turns cells of the cave map into live tiles as they become reachable: the three cells
 // beside and below the start at first, then the neighbours of every broken tile. Lays fog
-// covers over hidden cells around each new tile, and releases a broken deposit's pick-ups.
-class TileManager final : public Engine::Component, public Kiv::Injection::IInjectionReady {
+// covers over hidden cells around each new tile, and releases a broken deposit's pick-ups,
+// which it keeps out of the hidden rock.
+class TileManager final : public Engine::Component, public Kiv::Injection::IInjectionReady, public IPickUpSpace {
   KIV_INJECTABLE(TileManager);
 
 public:
@@ -77,8 +79,13 @@ public:
   // The cover at a cell, or null.
   Engine::GameObject* UnknownTileAt(IntVec2 position) const;
 
+  // Dug out or pre-opened: open; a live tile or a wall: solid; every other cell, inside the
+  // map or outside it, is hidden rock or air beyond the camp.
+  Cell CellAt(IntVec2 cell) const override;
+
   void Start() override;
   void OnReady() override;
+  void FixedUpdate() override;
   void OnDestroy() override;
 
 private:
@@ -123,6 +130,7 @@ private:
 
   CellMap<ActiveTile> _activeTiles;
   CellSet _removed;
+  CellSet _walls;
   CellMap<Engine::GameObject*> _unknownTiles;
   Kiv::Toolbox::TemplatePool<TileController> _pool;
   Kiv::Toolbox::TemplatePool<Engine::GameObject> _unknownTilePool;
@@ -134,6 +142,7 @@ private:
   std::vector<DepositKind> _depositKinds;
   bool _started = false;
   bool _ready = false;
+  bool _startedUp = false;
   bool _warnedTileType = false;
 };
 
