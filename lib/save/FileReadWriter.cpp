@@ -4,38 +4,12 @@
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/DataFolder.h"
 
-#include <fstream>
-#include <sstream>
+#include <fmt/format.h>
 #include <stdexcept>
 
 namespace Kiv::Save {
 namespace {
 namespace fs = std::filesystem;
-
-// False when there is no file; throws when there is one that cannot be read.
-bool ReadFile(const fs::path& path, std::string& text) {
-  text.clear();
-  std::error_code ec;
-  if (!fs::exists(path, ec)) return false;
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream content;
-  content << in.rdbuf();
-  if (!in) throw std::runtime_error("Cannot read " + path.string());
-  text = std::move(content).str();
-  return true;
-}
-
-// Never reuses a name, so an older incident's bytes are not overwritten by a newer one.
-fs::path FreeAsideName(const fs::path& source) {
-  fs::path aside = source;
-  aside += ".corrupt";
-  std::error_code ec;
-  for (int n = 1; fs::exists(aside, ec); ++n) {
-    aside = source;
-    aside += ".corrupt." + std::to_string(n);
-  }
-  return aside;
-}
 
 void Remove(const fs::path& path) {
   std::error_code ec;
@@ -62,13 +36,21 @@ fs::path FileReadWriter::BackupPath() const {
 
 fs::path FileReadWriter::PathOf(Copy copy) const { return copy == Copy::Current ? Path() : BackupPath(); }
 
+// Refusing oversized text keeps the loadable file on disk rather than one the next start
+// would set aside.
 void FileReadWriter::OnSave(const std::string& rawSave) {
+  if (rawSave.size() > MaxFileBytes)
+    throw Engine::FileError(
+        fmt::format("the save holds {} bytes, more than the {} a save may hold", rawSave.size(), MaxFileBytes));
   std::string previous;
-  if (ReadFile(Path(), previous)) Engine::WriteFileAtomically(BackupPath(), previous);
+  if (Engine::ReadRegularFile(Path(), previous, MaxFileBytes)) Engine::WriteFileAtomically(BackupPath(), previous);
   Engine::WriteFileAtomically(Path(), rawSave);
 }
 
-bool FileReadWriter::OnTryLoad(std::string& rawSave, Copy copy) { return ReadFile(PathOf(copy), rawSave); }
+bool FileReadWriter::OnTryLoad(std::string& rawSave, Copy copy) {
+  Engine::RemoveStrayTemporaries(PathOf(copy));
+  return Engine::ReadRegularFile(PathOf(copy), rawSave, MaxFileBytes);
+}
 
 void FileReadWriter::OnClear() {
   Remove(Path());
@@ -76,12 +58,11 @@ void FileReadWriter::OnClear() {
 }
 
 std::string FileReadWriter::OnSetAside(Copy copy) {
-  const fs::path source = PathOf(copy);
-  const fs::path aside = FreeAsideName(source);
-  std::error_code ec;
-  fs::rename(source, aside, ec);
-  if (ec) return source.string() + " (could not be moved aside: " + ec.message() + ")";
-  return aside.string();
+  try {
+    return Engine::MoveAside(PathOf(copy), ".corrupt").string();
+  } catch (const Engine::FileError& e) {
+    return PathOf(copy).string() + " (" + e.what() + ")";
+  }
 }
 
 std::string FileReadWriter::OnDescribe(Copy copy) const { return "file " + PathOf(copy).string(); }

@@ -1,6 +1,7 @@
 #pragma once
 #include "lib/save/ReadWriter.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -8,10 +9,14 @@
 namespace Kiv::Save {
 
 // One file per key: <data folder>/Save/<filename>.sav, written atomically, with the previous
-// file kept as <filename>.sav.bak.
+// file kept as <filename>.sav.bak. Only regular files are read or replaced; reading one that
+// is not, or is too large, throws, so the save manager treats it as a broken save.
 class FileReadWriter : public ReadWriter {
 public:
   static constexpr std::string_view Subfolder = "Save/";
+  // A save holds a few numbers of progress; a file far larger is damaged or not ours, and
+  // reading it whole would stall start-up. Larger text is neither read nor written.
+  static constexpr size_t MaxFileBytes = size_t{4} << 20;
 
   // Throws std::invalid_argument when filename is not a plain file name.
   explicit FileReadWriter(std::string filename);

@@ -15,8 +15,10 @@ bool PlayerPrefReadWriter::OnTryLoad(std::string& rawSave, Copy copy) {
 
 void PlayerPrefReadWriter::OnClear() { Engine::Prefs::DeleteKey(_saveKey); }
 
+// Numbered like files set aside, so an earlier incident's text is never overwritten.
 std::string PlayerPrefReadWriter::OnSetAside(Copy) {
-  const std::string aside = _saveKey + ".corrupt";
+  std::string aside = _saveKey + ".corrupt";
+  for (int n = 1; Engine::Prefs::HasKey(aside); ++n) aside = _saveKey + ".corrupt." + std::to_string(n);
   Engine::Prefs::SetString(aside, Engine::Prefs::GetString(_saveKey));
   Engine::Prefs::DeleteKey(_saveKey);
   return "preference '" + aside + "'";

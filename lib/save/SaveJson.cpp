@@ -5,6 +5,8 @@
 #include <cmath>
 #include <fmt/format.h>
 #include <limits>
+#include <unordered_map>
+#include <vector>
 
 namespace Kiv::Save {
 namespace {
@@ -41,12 +43,84 @@ template <typename T> void ReadMap(const Json& in, std::string_view name, SaveMa
   if (it == in.end()) return;
   if (!it->is_object()) Mismatch(name, *it, "an object");
   SaveMap<T> read;
-  for (const auto& [key, entry] : it->items()) {
+  const Json::object_t& entries = it->template get_ref<const Json::object_t&>();
+  read.reserve(entries.size());
+  // Parsed members are unique, so appending needs none of the map's linear lookups.
+  for (const auto& [key, entry] : entries) {
     T v{};
     ReadValue(entry, fmt::format("{}.{}", name, key), v);
-    read[key] = v;
+    read.emplace_back(key, v);
   }
   value = std::move(read);
+}
+
+// Builds the document from the reader's events. The ordered object type finds a member by a
+// linear search, so the library's own builder takes time quadratic in an object's size; this
+// one keeps an index per open object instead.
+class OrderedBuilder {
+public:
+  explicit OrderedBuilder(Json& root) : _root(root) {}
+
+  bool null() { return Put(nullptr); }
+  bool boolean(bool v) { return Put(v); }
+  bool number_integer(Json::number_integer_t v) { return Put(v); }
+  bool number_unsigned(Json::number_unsigned_t v) { return Put(v); }
+  bool number_float(Json::number_float_t v, const Json::string_t&) { return Put(v); }
+  bool string(Json::string_t& v) { return Put(std::move(v)); }
+  bool binary(Json::binary_t& v) { return Put(Json::binary(std::move(v))); }
+  bool start_object(std::size_t) { return Open(Json::object()); }
+  bool start_array(std::size_t) { return Open(Json::array()); }
+  bool end_object() { return Close(); }
+  bool end_array() { return Close(); }
+
+  bool key(Json::string_t& name) {
+    Level& top = _open.back();
+    Json::object_t& members = top.Value->get_ref<Json::object_t&>();
+    auto [at, added] = top.Index.try_emplace(name, members.size());
+    if (added) members.emplace_back(std::move(name), nullptr);
+    _slot = &(members.begin() + static_cast<std::ptrdiff_t>(at->second))->second;
+    return true;
+  }
+
+  template <typename Exception> bool parse_error(std::size_t, const std::string&, const Exception& e) { throw e; }
+
+private:
+  struct Level {
+    Json* Value;
+    std::unordered_map<std::string, size_t> Index; // objects only: member name to place
+  };
+
+  Json* Place(Json&& value) {
+    if (_open.empty()) return &(_root = std::move(value));
+    Json& top = *_open.back().Value;
+    if (top.is_array()) return &top.get_ref<Json::array_t&>().emplace_back(std::move(value));
+    return &(*_slot = std::move(value));
+  }
+  bool Put(Json&& value) {
+    Place(std::move(value));
+    return true;
+  }
+  bool Open(Json&& container) {
+    _open.push_back({Place(std::move(container)), {}});
+    return true;
+  }
+  bool Close() {
+    _open.pop_back();
+    return true;
+  }
+
+  Json& _root;
+  std::vector<Level> _open;
+  Json* _slot = nullptr;
+};
+
+// A map's keys are unique, so its entries are appended in order without a lookup each.
+template <typename T, typename ToJson> Json ObjectOf(const SaveMap<T>& map, ToJson toJson) {
+  Json out = Json::object();
+  Json::object_t& members = out.get_ref<Json::object_t&>();
+  members.reserve(map.size());
+  for (const auto& [key, value] : map) members.emplace_back(key, toJson(value));
+  return out;
 }
 
 template <typename T> void ReadScalar(const Json& in, std::string_view name, T& value) {
@@ -54,6 +128,13 @@ template <typename T> void ReadScalar(const Json& in, std::string_view name, T& 
   if (it != in.end()) ReadValue(*it, name, value);
 }
 } // namespace
+
+Json ParseSave(std::string_view text) {
+  Json root;
+  OrderedBuilder builder(root);
+  Json::sax_parse(text, &builder);
+  return root;
+}
 
 void ReadMember(const Json& in, std::string_view name, int& value) { ReadScalar(in, name, value); }
 void ReadMember(const Json& in, std::string_view name, float& value) { ReadScalar(in, name, value); }
@@ -69,15 +150,9 @@ Json FloatJson(float value) {
 }
 
 Json MapJson(const SaveMap<int>& map) {
-  Json out = Json::object();
-  for (const auto& [key, level] : map) out[key] = level;
-  return out;
+  return ObjectOf(map, [](int level) { return Json(level); });
 }
 
-Json MapJson(const SaveMap<float>& map) {
-  Json out = Json::object();
-  for (const auto& [key, amount] : map) out[key] = FloatJson(amount);
-  return out;
-}
+Json MapJson(const SaveMap<float>& map) { return ObjectOf(map, FloatJson); }
 
 } // namespace Kiv::Save

@@ -16,6 +16,11 @@ public:
 // Saved maps keep their insertion order, which is the order written to the file.
 template <typename T> using SaveMap = nlohmann::ordered_map<std::string, T>;
 
+// Parses a record's text in time linear in its length, keeping members in file order (a
+// member given twice keeps its first place and its last value). Throws the JSON reader's
+// parse_error, with the position, when the text is not one JSON document.
+Json ParseSave(std::string_view text);
+
 // Member readers for records: an absent member leaves the value untouched; a member of the
 // wrong type (or out of the value's range) throws SaveFormatError naming it. Maps are
 // replaced whole, and only once every entry has been read.

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Prefs.h"
 #include "lib/save/FileReadWriter.h"
 #include "lib/save/SaveJson.h"
 
@@ -22,8 +23,15 @@ void SaveManager::TryLoad(std::shared_ptr<ISavable> newSavable, CompleteHandler 
   SaveInfo* entry = info.get();
   entry->Token = entry->Savable->OnChanged().Subscribe([entry] { entry->IsDirty = true; });
   _saves.push_back(std::move(info));
-  const bool loaded = Load(*entry->Savable, *entry->Store);
-  if (onComplete) onComplete(loaded);
+  const Source source = Load(*entry->Savable, *entry->Store);
+  // A record recovered from the backup is written back as the current copy at once: until
+  // then the next start would find no current save, and the write after that would put a
+  // new player over the good backup.
+  if (source == Source::Backup) {
+    entry->IsDirty = true;
+    Write(*entry);
+  }
+  if (onComplete) onComplete(source != Source::None);
 }
 
 void SaveManager::TryLoad(std::shared_ptr<ISavable> newSavable, CompleteHandler onComplete, const std::string& saveId) {
@@ -47,13 +55,17 @@ void SaveManager::LateUpdate() {
     Save();
 }
 
-// Going to the background or quitting must not lose the last few seconds of progress.
+// Going to the background or quitting must not lose the last few seconds of progress, nor
+// preferences held back while a slider was dragged.
 void SaveManager::OnApplicationPause(bool paused) {
-  if (paused && autoSave) Save();
+  if (!paused) return;
+  if (autoSave) Save();
+  Engine::Prefs::Flush();
 }
 
 void SaveManager::OnDestroy() {
   if (autoSave) Save();
+  Engine::Prefs::Flush();
 }
 
 void SaveManager::WriteDirty() {
@@ -73,22 +85,29 @@ void SaveManager::Write(SaveInfo& info) {
   }
 }
 
-bool SaveManager::Load(ISavable& savable, ReadWriter& store) {
-  std::string raw;
-  if (!TryRead(store, Copy::Current, raw)) return false;
-  if (Apply(savable, store, Copy::Current, raw)) return true;
-  if (!TryRead(store, Copy::Backup, raw) || !Apply(savable, store, Copy::Backup, raw)) return false;
+SaveManager::Source SaveManager::Load(ISavable& savable, ReadWriter& store) {
+  if (LoadCopy(savable, store, Copy::Current)) return Source::Current;
+  if (!LoadCopy(savable, store, Copy::Backup)) return Source::None;
   Engine::Log::Warning("Loaded the previous save from {}", store.Describe(Copy::Backup));
-  return true;
+  return Source::Backup;
 }
 
-bool SaveManager::TryRead(ReadWriter& store, Copy copy, std::string& raw) {
+// A copy that is there but cannot be read (not a regular file, too large, an I/O error) is
+// broken like one that does not parse.
+bool SaveManager::LoadCopy(ISavable& savable, ReadWriter& store, Copy copy) {
+  std::string raw;
   try {
-    return store.TryLoad(raw, copy);
+    if (!store.TryLoad(raw, copy)) return false;
   } catch (const std::exception& e) {
-    Engine::Log::Error("Cannot read {}: {}", store.Describe(copy), e.what());
+    SetAside(store, copy, e.what());
     return false;
   }
+  return Apply(savable, store, copy, raw);
+}
+
+void SaveManager::SetAside(ReadWriter& store, Copy copy, const std::string& reason) {
+  const std::string aside = store.SetAside(copy);
+  Engine::Log::Error("Save {} does not load ({}); its bytes are kept in {}", store.Describe(copy), reason, aside);
 }
 
 // Text that does not load leaves the record as it was and is kept aside for a bug report.
@@ -97,15 +116,14 @@ bool SaveManager::Apply(ISavable& savable, ReadWriter& store, Copy copy, const s
   Json before = Json::object();
   record.WriteJson(before);
   try {
-    Json parsed = Json::parse(raw);
+    Json parsed = ParseSave(raw);
     if (!parsed.is_object())
       throw SaveFormatError(fmt::format("the text holds a {}, expected an object", parsed.type_name()));
     record.ReadJson(parsed);
     return true;
   } catch (const std::exception& e) {
     record.ReadJson(before);
-    const std::string aside = store.SetAside(copy);
-    Engine::Log::Error("Save {} does not load ({}); its bytes are kept in {}", store.Describe(copy), e.what(), aside);
+    SetAside(store, copy, e.what());
     return false;
   }
 }

@@ -12,7 +12,9 @@
 namespace Kiv::Save {
 
 // Loads each registered model's record once, marks it dirty on every change and writes the
-// dirty ones every autoSaveTime seconds of real time (also while the game is paused).
+// dirty ones every autoSaveTime seconds of real time (also while the game is paused), when
+// the application goes to the background and when the manager is destroyed at quit; the
+// preference store's held-back changes are flushed at those last two as well.
 class SaveManager : public Engine::Component {
 public:
   using CompleteHandler = std::function<void(bool loaded)>;
@@ -22,8 +24,10 @@ public:
 
   ~SaveManager() override;
 
-  // Registers the model and fills its record from the store. onComplete (may be empty) hears
-  // whether good text was loaded. The manager keeps the model alive: entries are never removed.
+  // Registers the model and fills its record from the store: the current copy, or the backup
+  // when the current one is missing or broken (the backup is then written back as current).
+  // onComplete (may be empty) hears whether good text was loaded. The manager keeps the model alive: entries are never
+  // removed.
   void TryLoad(std::shared_ptr<ISavable> newSavable, CompleteHandler onComplete,
                std::unique_ptr<ReadWriter> readWriter);
   // The same with the file store of saveId.
@@ -45,10 +49,14 @@ private:
     Engine::EventToken Token = 0;
   };
 
+  // Which copy filled a record.
+  enum class Source { None, Current, Backup };
+
   void WriteDirty();
   static void Write(SaveInfo& info);
-  static bool Load(ISavable& savable, ReadWriter& store);
-  static bool TryRead(ReadWriter& store, ReadWriter::Copy copy, std::string& raw);
+  static Source Load(ISavable& savable, ReadWriter& store);
+  static bool LoadCopy(ISavable& savable, ReadWriter& store, ReadWriter::Copy copy);
+  static void SetAside(ReadWriter& store, ReadWriter::Copy copy, const std::string& reason);
   static bool Apply(ISavable& savable, ReadWriter& store, ReadWriter::Copy copy, const std::string& raw);
 
   // Boxed so the change handlers can hold on to their entry while the list grows.

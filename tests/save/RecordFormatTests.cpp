@@ -16,7 +16,7 @@ std::string Dump(const Save& record) {
 }
 
 template <typename T> T Loaded(T record, const std::string& text) {
-  record.ReadJson(Json::parse(text));
+  record.ReadJson(ParseSave(text));
   return record;
 }
 
@@ -97,4 +97,20 @@ TEST(RecordFormatTest, WrongTypesNameTheMember) {
   Home::PlayerSave player;
   EXPECT_THROW(player.ReadJson(Json::parse(R"({"Level":2147483648})")), SaveFormatError);
   EXPECT_THROW(player.ReadJson(Json::parse(R"({"Level":true})")), SaveFormatError);
+}
+
+TEST(RecordFormatTest, SaveTextParsesAsTheJsonReaderDoesInFileOrder) {
+  const char* documents[] = {
+      R"({"Currencies":{"zinc":1.0,"coin":2.5,"gem":-3}})",
+      R"({"a":[1,[2,{"b":null}],{}],"c":{"d":{"e":[true,false]}},"f":"\u00e9\n","g":18446744073709551615})",
+      R"([{"x":1},{"x":2}])",
+      R"("text")",
+      " { \"spaced\" : [ 1 , 2 ] } ",
+  };
+  for (const char* text : documents) EXPECT_EQ(ParseSave(text), Json::parse(text)) << text;
+
+  EXPECT_EQ(ParseSave(R"({"b":1,"a":2,"b":3})").dump(), R"({"b":3,"a":2})")
+      << "a repeated member keeps its first place and its last value";
+  for (const char* broken : {"", "{", R"({"a":1}{})", R"({"a":})", "[1,]", "\xff"})
+    EXPECT_THROW(ParseSave(broken), Json::parse_error) << broken;
 }

@@ -40,6 +40,15 @@ protected:
     fs::remove_all(_dir);
   }
 
+  // A new launch: a fresh scene and save manager over the same data folder.
+  void Relaunch() {
+    Engine::Runtime::Reset();
+    Engine::Prefs::Reload();
+    Engine::SceneManager::Register("Test", [](Engine::Scene&) {});
+    Engine::SceneManager::LoadSceneNow("Test");
+    _manager = Engine::GameObject::Create("SaveManager")->AddComponent<Kiv::Save::SaveManager>();
+  }
+
   fs::path SavePath(const std::string& key) const { return _dir / "Save" / (key + ".sav"); }
 
   static std::string ReadText(const fs::path& path) {

@@ -31,14 +31,6 @@ protected:
   static void RunSeconds(float seconds) {
     for (float t = 0.0f; t < seconds; t += 0.25f) Engine::FrameLoop::RunFrame(0.25f);
   }
-
-  // A new launch: a fresh scene and save manager over the same data folder.
-  void Relaunch() {
-    Engine::Runtime::Reset();
-    Engine::SceneManager::Register("Test", [](Engine::Scene&) {});
-    Engine::SceneManager::LoadSceneNow("Test");
-    _manager = Engine::GameObject::Create("SaveManager")->AddComponent<SaveManager>();
-  }
 };
 } // namespace
 
@@ -173,6 +165,12 @@ TEST_F(SaveManagerTest, PreferenceStoreKeepsTextUnderItsKey) {
   EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "preference 'wallet'"));
   EXPECT_EQ(Engine::Prefs::GetString("wallet.corrupt"), "{\"Currencies\":");
   EXPECT_FALSE(Engine::Prefs::HasKey("wallet"));
+
+  Engine::Prefs::SetString("wallet", "[]");
+  _manager->TryLoad(std::make_shared<CurrencyModel>(), nullptr,
+                    std::make_unique<Kiv::Save::PlayerPrefReadWriter>("wallet"));
+  EXPECT_EQ(Engine::Prefs::GetString("wallet.corrupt"), "{\"Currencies\":") << "an earlier incident stays";
+  EXPECT_EQ(Engine::Prefs::GetString("wallet.corrupt.1"), "[]");
 }
 
 TEST_F(SaveManagerTest, ClearSaveOnDiskDeletesTheWholeFolder) {
