@@ -22,10 +22,26 @@ float Slider::ValueAt(glm::vec2 screenPoint) const {
   return r.Width > 0.0f ? std::clamp((screenPoint.x - r.X) / r.Width, 0.0f, 1.0f) : _value;
 }
 
-void Slider::OnPress(const PointerEvent& e) { SetValue(ValueAt(e.Position)); }
+void Slider::OnPress(const PointerEvent& e) {
+  _dragging = true;
+  SetValue(ValueAt(e.Position));
+}
 
 // A drag keeps moving the value even off the slider, as a finger rarely stays on a thin bar.
 void Slider::OnDrag(const PointerEvent& e) { SetValue(ValueAt(e.Position)); }
+
+void Slider::OnRelease(const PointerEvent&, bool) { EndDrag(); }
+
+void Slider::OnUiPointerCancel() {
+  Selectable::OnUiPointerCancel();
+  EndDrag();
+}
+
+void Slider::EndDrag() {
+  if (!_dragging) return;
+  _dragging = false;
+  OnDragEnded.Raise(_value);
+}
 
 void Slider::UpdateVisuals() {
   if (RectTransform* fill = fillRect.Get()) {

@@ -17,8 +17,13 @@ public:
 
   // Raised with the new value when it changes through the pointer or SetValue.
   Event<float> OnValueChanged;
+  // Raised with the final value when the pointer that pressed the slider lets go or is
+  // cancelled, so a listener can commit once per drag rather than on every step.
+  Event<float> OnDragEnded;
 
   float Value() const { return _value; }
+  // A pointer holds the slider: value changes now are steps of a drag.
+  bool IsDragging() const { return _dragging; }
   // Clamped to [0, 1].
   void SetValue(float value);
   void SetValueWithoutNotify(float value);
@@ -26,14 +31,18 @@ public:
   float ValueAt(glm::vec2 screenPoint) const;
 
   void Start() override { UpdateVisuals(); }
+  void OnUiPointerCancel() override;
 
 protected:
   void OnPress(const PointerEvent& e) override;
   void OnDrag(const PointerEvent& e) override;
+  void OnRelease(const PointerEvent& e, bool inside) override;
 
 private:
   void UpdateVisuals();
+  void EndDrag();
   float _value = 0.0f;
+  bool _dragging = false;
 };
 
 } // namespace Engine

@@ -18,9 +18,14 @@ void AudioSettingController::Awake() {
 }
 
 void AudioSettingController::BindSlider(Engine::Slider& slider) {
-  if (Engine::Slider* old = _slider.Get()) old->OnValueChanged.Unsubscribe(_sliderToken);
+  Unbind();
   _slider = &slider;
-  _sliderToken = slider.OnValueChanged.Subscribe([this](float value) { SetVolume(value); });
+  // Each drag step would otherwise rewrite and flush the file on the main thread.
+  _sliderToken = slider.OnValueChanged.Subscribe([this](float value) {
+    const Engine::Slider* s = _slider.Get();
+    SetVolume(value, s && s->IsDragging() ? Engine::Prefs::Write::Later : Engine::Prefs::Write::Now);
+  });
+  _dragEndToken = slider.OnDragEnded.Subscribe([](float) { Engine::Prefs::Flush(); });
   setSliderWithoutNotify = [this](float value) {
     if (Engine::Slider* s = _slider.Get()) s->SetValueWithoutNotify(value);
   };
@@ -40,7 +45,7 @@ void AudioSettingController::ApplyStored(const std::string& channelId, float max
 
 // Only 0..1 is stored: a slider never gives more, and a stray value must not come back at
 // every start.
-void AudioSettingController::SetVolume(float value) {
+void AudioSettingController::SetVolume(float value, Engine::Prefs::Write when) {
   if (channelId.empty()) {
     Engine::Log::Error("AudioSettingController on '{}' has no channelId", GetGameObject().Name());
     return;
@@ -50,13 +55,21 @@ void AudioSettingController::SetVolume(float value) {
     return;
   }
   const float stored = std::clamp(value, 0.0f, 1.0f);
-  Engine::Prefs::SetFloat(channelId, stored);
+  Engine::Prefs::SetFloat(channelId, stored, when);
   Engine::AudioMixer::SetFloat(channelId, ToDecibels(stored, maxVolume));
   if (setSliderWithoutNotify) setSliderWithoutNotify(stored);
 }
 
+void AudioSettingController::Unbind() {
+  if (Engine::Slider* slider = _slider.Get()) {
+    slider->OnValueChanged.Unsubscribe(_sliderToken);
+    slider->OnDragEnded.Unsubscribe(_dragEndToken);
+  }
+}
+
 void AudioSettingController::OnDestroy() {
-  if (Engine::Slider* slider = _slider.Get()) slider->OnValueChanged.Unsubscribe(_sliderToken);
+  Unbind();
+  Engine::Prefs::Flush();
 }
 
 } // namespace Kiv::Settings

@@ -95,3 +95,37 @@ TEST_F(AudioSettingTest, BadInputIsRefusedAndSaysWhy) {
   c->SetVolume(0.3f);
   EXPECT_TRUE(capture.Contains(LogLevel::Error, "has no channelId"));
 }
+
+TEST_F(AudioSettingTest, ADragWritesThePreferencesOnceItEnds) {
+  auto* slider = GameObject::Create("Slider")->AddComponent<Slider>();
+  AudioSettingController* c = Make(0.0f, 0.5f);
+  c->BindSlider(*slider);
+  Frame();
+  const auto file = Prefs::FilePath();
+  std::filesystem::remove(file);
+  std::vector<float> ended;
+  slider->OnDragEnded.Subscribe([&](float v) { ended.push_back(v); });
+
+  slider->OnUiPointerDown({});
+  for (float v : {0.1f, 0.2f, 0.3f}) {
+    slider->SetValue(v); // each step of the drag
+    EXPECT_FLOAT_EQ(MusicDecibels(), AudioSettingController::ToDecibels(v, 0.0f)) << "heard at once";
+    EXPECT_FALSE(std::filesystem::exists(file)) << "not written mid-drag";
+  }
+  slider->OnUiPointerUp({});
+  EXPECT_EQ(ended, std::vector<float>{0.3f});
+  EXPECT_FALSE(Prefs::HasUnwrittenChanges());
+  EXPECT_TRUE(std::filesystem::exists(file));
+  Prefs::Reload();
+  EXPECT_FLOAT_EQ(Prefs::GetFloat("MusicVolume", -1.0f), 0.3f);
+
+  // A drag cut short by the screen closing is written too.
+  slider->OnUiPointerDown({});
+  slider->SetValue(0.6f);
+  GameObject::Destroy(&slider->GetGameObject());
+  Frame();
+  EXPECT_EQ(ended, (std::vector<float>{0.3f, 0.6f}));
+  EXPECT_FALSE(Prefs::HasUnwrittenChanges());
+  Prefs::Reload();
+  EXPECT_FLOAT_EQ(Prefs::GetFloat("MusicVolume", -1.0f), 0.6f);
+}
