@@ -1,0 +1,255 @@
+#include "content/config/GameConfig.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
+#include "gameplay/cave/Map.h"
+#include "gameplay/cave/RoomMap.h"
+#include "gameplay/cave/TileResourceMap.h"
+#include "gameplay/stats/HeroStat.h"
+#include "lib/config/ConfigError.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <unistd.h>
+
+namespace {
+namespace fs = std::filesystem;
+using Json = nlohmann::ordered_json;
+using Gameplay::TileResourceQuantityData;
+
+// The shipped configuration with one value of one family replaced (by JSON pointer).
+class GameConfigTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    _dir = fs::temp_directory_path() / ("driller_game_config_" + std::to_string(::getpid()));
+    fs::remove_all(_dir);
+    fs::copy(Content::GameConfig::DefaultDirectory(), _dir);
+  }
+  void TearDown() override { fs::remove_all(_dir); }
+
+  // rawValue, when given, is written as the value's text instead (a value too deep to dump).
+  void Replace(const std::string& family, const std::string& pointer, const Json& value,
+               const std::string& rawValue = "") {
+    Json json = Json::parse(std::ifstream(Content::GameConfig::DefaultDirectory() / (family + ".json")));
+    json[Json::json_pointer(pointer)] = rawValue.empty() ? value : Json(RawMark);
+    std::string text = json.dump(2);
+    if (!rawValue.empty()) text.replace(text.find(Json(RawMark).dump()), Json(RawMark).dump().size(), rawValue);
+    std::ofstream(_dir / (family + ".json")) << text;
+  }
+  void Restore(const std::string& family) {
+    fs::copy_file(Content::GameConfig::DefaultDirectory() / (family + ".json"), _dir / (family + ".json"),
+                  fs::copy_options::overwrite_existing);
+  }
+  std::string ErrorOfLoad() {
+    try {
+      Content::GameConfig::Load(_dir);
+    } catch (const Kiv::Config::ConfigError& e) {
+      return e.what();
+    }
+    return "no error";
+  }
+
+  static constexpr const char* RawMark = "raw value";
+  fs::path _dir;
+};
+
+// Generates a cave of the shipped settings; calls visit(roomIndex, quantity) per deposit.
+template <typename Visit> void ForEachShippedDeposit(Gameplay::Data::MapData size, uint64_t seed, Visit&& visit) {
+  const Content::GameConfig& config = Content::GameConfig::Get();
+  Engine::Runtime::Reset();
+  Engine::Random::Seed(seed);
+  Gameplay::Map map;
+  Gameplay::TileResourceMap deposits;
+  Gameplay::RoomMap rooms;
+  auto* generator = Engine::GameObject::Create("Cave")->AddComponent<Gameplay::CaveGenerator>();
+  config.ApplyTo(*generator);
+  generator->SetMaps(map, deposits, rooms);
+  generator->Generate({size.width, size.height, {}});
+  for (const Gameplay::RoomInfo& room : rooms.RoomInfos())
+    for (Gameplay::IntVec2 cell : room.Positions()) {
+      Gameplay::TileResourceInfo deposit;
+      if (deposits.TryGet(cell, deposit)) visit(room.RoomIndex(), deposit.Quantity);
+    }
+  Engine::Runtime::Reset();
+}
+} // namespace
+
+// The hero starts carrying three pieces; the deepest deposit of the largest cave must come
+// home in four trips, however the cave turns out.
+TEST(ShippedCaveTest, DeepestDepositsTakeAFewTrips) {
+  Content::GameConfig::Load(Content::GameConfig::DefaultDirectory());
+  const Content::GameConfig& config = Content::GameConfig::Get();
+  const float carry = static_cast<const Gameplay::Stats::ICarrySizeStatOwner&>(Gameplay::Stats::HeroStat()).Value();
+  const int32_t mostPerDeposit = 4 * static_cast<int32_t>(carry);
+  const auto largest = *std::ranges::max_element(config.mapSizes, {}, &Gameplay::Data::MapData::height);
+  ASSERT_EQ(largest.height, 400);
+  for (uint64_t seed = 1; seed <= 5; ++seed) {
+    int32_t deepestRoom = 0, deepestQuantity = 0;
+    ForEachShippedDeposit(largest, seed, [&](int32_t room, int32_t quantity) {
+      EXPECT_GT(quantity, 0) << "room " << room;
+      EXPECT_LE(quantity, mostPerDeposit) << "room " << room;
+      if (room > deepestRoom) deepestRoom = room, deepestQuantity = quantity;
+    });
+    EXPECT_GT(deepestRoom, 50) << "seed " << seed;
+    EXPECT_GE(deepestQuantity, 2 * static_cast<int32_t>(carry)) << "deep rooms still pay more than the first ones";
+  }
+}
+
+// The first rooms of the default cave keep the deposit sizes the game was tuned with.
+TEST(ShippedCaveTest, FirstRoomsKeepTheirDepositSizes) {
+  Content::GameConfig::Load(Content::GameConfig::DefaultDirectory());
+  const std::map<std::string, std::vector<int32_t>> atLeast = {{"Copper", {3, 3, 3, 4, 4, 4}},
+                                                               {"Iron", {3, 3, 3, 4, 5, 5}},
+                                                               {"Crystal", {2, 2, 3, 3, 4, 5}},
+                                                               {"Gold", {2, 2, 2, 3, 4, 4}}};
+  const auto& quantities = Content::GameConfig::Get().cave.tileResourceQuantity;
+  ASSERT_EQ(quantities.size(), atLeast.size());
+  for (const TileResourceQuantityData& q : quantities) {
+    const std::vector<int32_t>& expected = atLeast.at(q.TileResourceData()->name);
+    for (int32_t room = 1; room <= 6; ++room) {
+      EXPECT_GE(q.QuantityAt(room), expected[static_cast<size_t>(room - 1)]) << q.TileResourceData()->name << room;
+      EXPECT_LE(q.QuantityAt(room), expected[static_cast<size_t>(room - 1)] + 1) << q.TileResourceData()->name << room;
+    }
+  }
+}
+
+// One out-of-range value per numeric field of every family: the error names the file, the
+// field, the value and the bounds.
+TEST_F(GameConfigTest, EveryNumericFieldIsBounded) {
+  struct Case {
+    std::string Family, Pointer;
+    Json Value;
+    std::string Message; // after "<dir>/"
+    std::string RawValue = "";
+  };
+  const std::string nested = std::string(100000, '[') + std::string(100000, ']');
+  const Case cases[] = {
+      {"gameplay", "/HeroDrag", 101, "gameplay.json: field 'HeroDrag' has value 101, expected between 0 and 100"},
+      {"gameplay", "/TileRepulsionForce", -1,
+       "gameplay.json: field 'TileRepulsionForce' has value -1, expected between 0 and 1000"},
+      {"gameplay", "/PickUpSpawnImpulseForce", 1000,
+       "gameplay.json: field 'PickUpSpawnImpulseForce' has value 1000, expected between 0 and 100"},
+      {"gameplay", "/PickUpSpawnTorque", -101,
+       "gameplay.json: field 'PickUpSpawnTorque' has value -101, expected between -100 and 100"},
+      {"gameplay", "/PickUpDetectionRadius", 21,
+       "gameplay.json: field 'PickUpDetectionRadius' has value 21, expected between 0 and 20"},
+      {"gameplay", "/PickUpDistanceThreshold", 51,
+       "gameplay.json: field 'PickUpDistanceThreshold' has value 51, expected between 0 and 50"},
+      {"gameplay", "/ActionCameraSensitivity", 11,
+       "gameplay.json: field 'ActionCameraSensitivity' has value 11, expected between 0 and 10"},
+      {"gameplay", "/TileHpMultiplier", 1e6,
+       "gameplay.json: field 'TileHpMultiplier' has value 1000000.0, expected between 0 and 1000"},
+      {"cave", "/mapSizes/0/width", 401,
+       "cave.json: field 'mapSizes[0].width' has value 401, expected between 4 and 400"},
+      {"cave", "/mapSizes/2/height", 3,
+       "cave.json: field 'mapSizes[2].height' has value 3, expected between 4 and 2000"},
+      {"cave", "/generator/verticalWalkCount", 2147483647,
+       "cave.json: field 'generator.verticalWalkCount' has value 2147483647, expected between 0 and 1000"},
+      {"cave", "/generator/centerWalkCount", 100000000,
+       "cave.json: field 'generator.centerWalkCount' has value 100000000, expected between 0 and 1000"},
+      {"cave", "/generator/topWalkCount", -1,
+       "cave.json: field 'generator.topWalkCount' has value -1, expected between 0 and 1000"},
+      {"cave", "/generator/roomSize", Json::array({10, 1001}),
+       "cave.json: field 'generator.roomSize' has value [10,1001], expected [min, max) with 0 <= min < max <= 1000"},
+      {"cave", "/generator/tileResourceChunksPerRoom", Json::array({-1, 2}),
+       "cave.json: field 'generator.tileResourceChunksPerRoom' has value [-1,2], expected [min, max) with 0 <= min < "
+       "max <= 100"},
+      {"cave", "/generator/tileResourcesPerChunk", Json::array({0, 2147483647}),
+       "cave.json: field 'generator.tileResourcesPerChunk' has value [0,2147483647], expected [min, max) with 0 <= "
+       "min < max <= 8"},
+      {"cave", "/generation/1/startDepth", 20001,
+       "cave.json: field 'generation[1].startDepth' has value 20001, expected between 0 and 20000"},
+      {"cave", "/generation/0/loot/0/weight", 1000001,
+       "cave.json: field 'generation[0].loot[0].weight' has value 1000001, expected between 0 and 1000000"},
+      {"cave", "/generation/0/loot/0/quantity", -1,
+       "cave.json: field 'generation[0].loot[0].quantity' has value -1, expected between 0 and 1000"},
+      {"cave", "/quantities/0/startQuantity", 1e9,
+       "cave.json: field 'quantities[0].startQuantity' has value 1000000000.0, expected between 0 and 100"},
+      {"cave", "/quantities/1/maxExtraPerDepth/BaseValue", -1001,
+       "cave.json: field 'quantities[1].maxExtraPerDepth.BaseValue' has value -1001, expected between -1000 and 1000"},
+      {"cave", "/quantities/2/maxExtraPerDepth/Coeff", 11,
+       "cave.json: field 'quantities[2].maxExtraPerDepth.Coeff' has value 11, expected between 0 and 10"},
+      {"tiles", "/startHp", 0, "tiles.json: field 'startHp' has value 0, expected between 0.01 and 100000"},
+      {"tiles", "/visibleAreaWidth", 200,
+       "tiles.json: field 'visibleAreaWidth' has value 200, expected between 0 and 199"},
+      {"tiles", "/visibleAreaHeight", -1,
+       "tiles.json: field 'visibleAreaHeight' has value -1, expected between 0 and 199"},
+      {"tiles", "/drill/distance", 6, "tiles.json: field 'drill.distance' has value 6, expected between 0 and 5"},
+      {"hero", "/BaseMovementForce", 1001,
+       "hero.json: field 'BaseMovementForce' has value 1001, expected between 0 and 1000"},
+      {"hero", "/BaseMass", 1001, "hero.json: field 'BaseMass' has value 1001, expected between 0.01 and 1000"},
+      {"hero", "/baseStats/0/value", -1,
+       "hero.json: field 'baseStats[0].value' has value -1, expected between 0 and 10000"},
+      {"hero", "/jetpack/idlePitch", 4, "hero.json: field 'jetpack.idlePitch' has value 4, expected between 0 and 3"},
+      {"hero", "/jetpack/idleVolume", 2, "hero.json: field 'jetpack.idleVolume' has value 2, expected between 0 and 1"},
+      {"hero", "/jetpack/maxMovePitch", -1,
+       "hero.json: field 'jetpack.maxMovePitch' has value -1, expected between 0 and 3"},
+      {"hero", "/jetpack/pitchChangeSpeed", 101,
+       "hero.json: field 'jetpack.pitchChangeSpeed' has value 101, expected between 0 and 100"},
+      {"hero", "/jetpack/maxVelocity", 101,
+       "hero.json: field 'jetpack.maxVelocity' has value 101, expected between 0.01 and 100"},
+      {"hero", "/jetpack/maxVolume", 1.5,
+       "hero.json: field 'jetpack.maxVolume' has value 1.5, expected between 0 and 1"},
+      {"pickups", "/rope/springStrength", 1001,
+       "pickups.json: field 'rope.springStrength' has value 1001, expected between 0 and 1000"},
+      {"pickups", "/rope/damper", 101, "pickups.json: field 'rope.damper' has value 101, expected between 0 and 100"},
+      {"pickups", "/rope/anchor", Json::array({0, 11, 0}),
+       "pickups.json: field 'rope.anchor' has value [0,11,0], expected [x, y, z], each between -10 and 10"},
+      {"pickups", "/body/mass", 101, "pickups.json: field 'body.mass' has value 101, expected between 0.01 and 100"},
+      {"pickups", "/body/drag", 101, "pickups.json: field 'body.drag' has value 101, expected between 0 and 100"},
+      {"pickups", "/kinds/0/mass", 101,
+       "pickups.json: field 'kinds[0].mass' has value 101, expected between 0 and 100"},
+      // A value nested 100,000 deep is shown cut, not dumped whole.
+      {"cave", "/generator/verticalWalkCount", nullptr,
+       "cave.json: field 'generator.verticalWalkCount' has value " + std::string(60, '[') +
+           "…, expected a whole number",
+       nested},
+  };
+  for (const Case& c : cases) {
+    Replace(c.Family, c.Pointer, c.Value, c.RawValue);
+    const std::string message = ErrorOfLoad();
+    const std::string expected = (_dir / c.Message).generic_string();
+    EXPECT_EQ(message, expected) << c.Family << c.Pointer;
+    Restore(c.Family);
+  }
+  EXPECT_EQ(ErrorOfLoad(), "no error");
+}
+
+// A curve that passes what a deposit may hold somewhere between room 1 and the deepest room
+// the configured caves can reach is refused before any cave is made.
+TEST_F(GameConfigTest, DepositCurvesMustFitEveryReachableRoom) {
+  struct Case {
+    Json Curve;
+    float StartQuantity;
+    std::string Tail;
+  };
+  const Case cases[] = {
+      {{{"BaseValue", 1}, {"Coeff", 1.2}}, 2, "is inf at room 9001)"},
+      {{{"BaseValue", 1}, {"Coeff", 1.001}}, 2, "at room 9001)"},
+      {{{"BaseValue", -5}, {"Coeff", 0.9}}, 1, "at room 1)"},
+  };
+  for (const Case& c : cases) {
+    Replace("cave", "/quantities/3/maxExtraPerDepth", c.Curve);
+    Json json = Json::parse(std::ifstream(_dir / "cave.json"));
+    json["quantities"][3]["startQuantity"] = c.StartQuantity;
+    std::ofstream(_dir / "cave.json") << json.dump(2);
+    const std::string message = ErrorOfLoad();
+    const std::string head = (_dir / "cave.json").generic_string() +
+                             ": field 'quantities[3].maxExtraPerDepth' has value " + c.Curve.dump() +
+                             ", expected a curve that keeps deposits between 0 and 100 units from room 1 to room 9001, "
+                             "the deepest room these caves can reach (startQuantity + BaseValue * Coeff^room is ";
+    EXPECT_EQ(message.rfind(head, 0), 0u) << message;
+    EXPECT_TRUE(message.ends_with(c.Tail)) << message;
+  }
+  // A gentle growth fits once the caves are small enough.
+  Replace("cave", "/quantities/3/maxExtraPerDepth", {{"BaseValue", 1}, {"Coeff", 1.001}});
+  Json json = Json::parse(std::ifstream(_dir / "cave.json"));
+  json["mapSizes"] = Json::array({{{"width", 40}, {"height", 120}}});
+  std::ofstream(_dir / "cave.json") << json.dump(2);
+  EXPECT_EQ(ErrorOfLoad(), "no error");
+}
