@@ -8,6 +8,7 @@ PACKAGES=(
   nlohmann-json3-dev libfmt-dev libimgui-dev libstb-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth libgl1-mesa-dri libglx-mesa0
+  clang-14 libclang-rt-14-dev
 )
 
 missing=()
