@@ -1,30 +1,112 @@
 #include "app/Options.h"
 
+#include "content/Content.h"
+#include "engine/core/Log.h"
+
+#include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <filesystem>
+#include <limits>
 #include <stdexcept>
 
 namespace App {
 namespace {
-template <typename T> T Number(const std::string& flag, const std::string& text) {
-  T value{};
+constexpr int MinWidth = 320, MinHeight = 240, MaxWidth = 7680, MaxHeight = 4320;
+
+// Flag values come from the shell: shown escaped, so the error stays one line.
+std::string Shown(const std::string& text) { return "'" + Engine::Log::Escape(text) + "'"; }
+
+template <typename T> bool ParseWhole(std::string_view text, T& value) {
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size() || text.empty() || value < 0)
-    throw std::invalid_argument(flag + " expects a non-negative number, got '" + text + "'");
+  return !text.empty() && ec == std::errc() && end == text.data() + text.size();
+}
+
+uint64_t Frames(const std::string& text) {
+  uint64_t value = 0;
+  if (!ParseWhole(text, value) || value > MaxFrames)
+    throw std::invalid_argument("--frames expects a whole number from 0 to " + std::to_string(MaxFrames) +
+                                " (a year at 60 frames a second), got " + Shown(text));
   return value;
+}
+
+double Seconds(const std::string& text) {
+  double value = 0.0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  // from_chars reads "nan" and "inf" too; neither is a time the run can reach.
+  if (text.empty() || ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || value < 0.0 ||
+      value > MaxSeconds)
+    throw std::invalid_argument("--seconds expects a number of seconds from 0 to " +
+                                std::to_string(static_cast<uint64_t>(MaxSeconds)) + " (a year of game time), got " +
+                                Shown(text));
+  return value;
+}
+
+uint64_t Seed(const std::string& text) {
+  uint64_t value = 0;
+  if (!ParseWhole(text, value))
+    throw std::invalid_argument("--seed expects a whole number from 0 to " +
+                                std::to_string(std::numeric_limits<uint64_t>::max()) + ", got " + Shown(text));
+  return value;
+}
+
+void Size(const std::string& text, Options& o) {
+  const size_t x = text.find('x');
+  int w = 0, h = 0;
+  if (x == std::string::npos || !ParseWhole(std::string_view(text).substr(0, x), w) ||
+      !ParseWhole(std::string_view(text).substr(x + 1), h) || w < MinWidth || w > MaxWidth || h < MinHeight ||
+      h > MaxHeight)
+    throw std::invalid_argument("--size expects WIDTHxHEIGHT from " + std::to_string(MinWidth) + "x" +
+                                std::to_string(MinHeight) + " to " + std::to_string(MaxWidth) + "x" +
+                                std::to_string(MaxHeight) + ", got " + Shown(text));
+  o.Width = w;
+  o.Height = h;
+}
+
+std::string Scene(const std::string& text) {
+  const auto& names = Content::SceneNames();
+  if (std::find(names.begin(), names.end(), text) != names.end()) return text;
+  std::string list;
+  for (const std::string& name : names) list += (list.empty() ? "" : ", ") + name;
+  throw std::invalid_argument("--scene expects one of " + list + ", got " + Shown(text));
+}
+
+// An empty folder name would quietly mean "the usual place", which is what the flag is there
+// to avoid.
+std::string DataDir(const std::string& text) {
+  std::error_code ec;
+  if (text.empty() || (std::filesystem::exists(text, ec) && !std::filesystem::is_directory(text, ec)))
+    throw std::invalid_argument("--data-dir expects a folder (it is made when missing), got " + Shown(text));
+  return text;
+}
+
+std::string AssetsDir(const std::string& text) {
+  std::error_code ec;
+  if (text.empty() || !std::filesystem::is_directory(text, ec))
+    throw std::invalid_argument("--assets expects an existing folder, got " + Shown(text));
+  return text;
+}
+
+std::string FileName(const std::string& flag, const std::string& text) {
+  if (text.empty()) throw std::invalid_argument(flag + " expects a file name, got ''");
+  return text;
 }
 } // namespace
 
 const char* UsageText() {
   return "usage: driller [options]\n"
          "  --headless         no window, no GL, no audio; fixed 1/60 s frames as fast as possible\n"
-         "  --frames N         quit after N frames\n"
-         "  --seconds S        quit after S seconds of game time\n"
+         "  --frames N         quit after N frames (0 to a year of 60 Hz frames)\n"
+         "  --seconds S        quit after S seconds of game time (0 to a year)\n"
          "  --seed N           seed the global random generator (reproducible runs)\n"
          "  --data-dir DIR     keep saves and preferences in DIR instead of the user's data folder\n"
+         "  --assets DIR       read the game's assets from DIR\n"
          "  --scene NAME       start in scene NAME (BootScene, HomeScene, GameplayScene, WorldScene)\n"
+         "  --size WxH         window size in pixels (320x240 to 7680x4320; default 1280x720)\n"
          "  --screenshot FILE  after the last frame (--frames), write it to FILE as PNG\n"
          "  --autoplay         a bot plays through the same input paths as a finger\n"
-         "  --help             show this text\n";
+         "  --help             show this text\n"
+         "exit codes: 0 clean quit (also on SIGINT or SIGTERM), 1 fatal error, 2 bad flag\n";
 }
 
 Options ParseOptions(const std::vector<std::string>& args) {
@@ -33,18 +115,35 @@ Options ParseOptions(const std::vector<std::string>& args) {
     const std::string& a = args[i];
     auto value = [&]() -> const std::string& {
       if (i + 1 >= args.size()) throw std::invalid_argument(a + " expects a value");
-      return args[++i];
+      const std::string& v = args[++i];
+      // "--scene --headless" is a forgotten value, not a scene called "--headless".
+      if (v.starts_with("--")) throw std::invalid_argument(a + " expects a value, got the flag " + Shown(v));
+      return v;
     };
-    if (a == "--headless") o.Headless = true;
-    else if (a == "--autoplay") o.Autoplay = true;
-    else if (a == "--help" || a == "-h") o.Help = true;
-    else if (a == "--frames") o.Frames = Number<uint64_t>(a, value());
-    else if (a == "--seconds") o.Seconds = Number<double>(a, value());
-    else if (a == "--seed") o.Seed = Number<uint64_t>(a, value());
-    else if (a == "--data-dir") o.DataDir = value();
-    else if (a == "--scene") o.Scene = value();
-    else if (a == "--screenshot") o.Screenshot = value();
-    else throw std::invalid_argument("unknown option '" + a + "' (see --help)");
+    if (a == "--headless")
+      o.Headless = true;
+    else if (a == "--autoplay")
+      o.Autoplay = true;
+    else if (a == "--help" || a == "-h")
+      o.Help = true;
+    else if (a == "--frames")
+      o.Frames = Frames(value());
+    else if (a == "--seconds")
+      o.Seconds = Seconds(value());
+    else if (a == "--seed")
+      o.Seed = Seed(value());
+    else if (a == "--size")
+      Size(value(), o);
+    else if (a == "--data-dir")
+      o.DataDir = DataDir(value());
+    else if (a == "--assets")
+      o.AssetsDir = AssetsDir(value());
+    else if (a == "--scene")
+      o.Scene = Scene(value());
+    else if (a == "--screenshot")
+      o.Screenshot = FileName(a, value());
+    else
+      throw std::invalid_argument("unknown option " + Shown(a) + " (see --help)");
   }
   if (!o.Screenshot.empty() && o.Headless) throw std::invalid_argument("--screenshot needs a window; drop --headless");
   return o;

@@ -13,13 +13,23 @@ struct Options {
   std::optional<double> Seconds;
   std::optional<uint64_t> Seed;
   std::string DataDir;
+  std::string AssetsDir;
   std::string Scene;
   std::string Screenshot;
+  int Width = 1280;
+  int Height = 720;
   bool Autoplay = false;
   bool Help = false;
 };
 
-// Throws std::invalid_argument with a one-line message on a bad flag or value.
+// The longest run a limit may ask for: a year of game time, in seconds and in 60 Hz frames.
+// Anything longer is a typo, and a limit that can never be reached would run forever.
+inline constexpr double MaxSeconds = 365.0 * 24 * 60 * 60;
+inline constexpr uint64_t MaxFrames = static_cast<uint64_t>(MaxSeconds) * 60;
+
+// Throws std::invalid_argument with a one-line message on a bad flag or value, so a bad
+// command line is refused before anything starts. Scene names are checked against the scenes
+// the game registers.
 Options ParseOptions(const std::vector<std::string>& args);
 const char* UsageText();
 

@@ -25,9 +25,22 @@ void SyncScreenSize() {
 } // namespace
 
 Platform::Platform(const Options& options) : _headless(options.Headless) {
+  try {
+    Open(options);
+  } catch (...) {
+    Close();
+    throw;
+  }
+}
+
+Platform::~Platform() { Close(); }
+
+void Platform::Open(const Options& options) {
   Engine::Input::ConfigureSdlHints();
   Engine::RenderSettings settings;
   settings.Headless = _headless;
+  settings.Width = options.Width;
+  settings.Height = options.Height;
   if (!Engine::RenderSystem::Initialize(settings)) {
     if (!options.Screenshot.empty()) throw std::runtime_error("--screenshot needs a display, and none could be opened");
     Engine::Log::Warning("No display could be opened; running headless");
@@ -41,7 +54,7 @@ Platform::Platform(const Options& options) : _headless(options.Headless) {
   Engine::AudioClips::Initialize();
 }
 
-Platform::~Platform() {
+void Platform::Close() {
   Engine::DebugPanel::Shutdown();
   Engine::AudioSystem::Shutdown();
   Engine::RenderSystem::Shutdown();

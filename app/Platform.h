@@ -19,6 +19,10 @@ public:
   void PaceFrame(double frameSeconds) const;
 
 private:
+  void Open(const Options& options);
+  // Safe after a partial Open: a failed start-up closes what it opened.
+  void Close();
+
   bool _headless;
 };
 

@@ -1,6 +1,7 @@
 #include "app/Runner.h"
 
 #include "app/Platform.h"
+#include "app/StopSignal.h"
 #include "autoplay/AutoplaySummary.h"
 #include "content/Content.h"
 #include "content/Services.h"
@@ -12,12 +13,14 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/platform/AssetFolder.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/render/RenderSystem.h"
 #include "lib/toolbox/MainThreadDispatcher.h"
 
 #include <chrono>
 #include <cstdio>
+#include <exception>
 #include <stdexcept>
 
 namespace App {
@@ -33,7 +36,7 @@ bool ReachedLimit(const Options& o) {
 void RunFrames(const Options& options, Platform& platform) {
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
-  while (!Engine::Application::IsQuitRequested() && !ReachedLimit(options)) {
+  while (!Engine::Application::IsQuitRequested() && !StopSignal::Received() && !ReachedLimit(options)) {
     if (!platform.PumpEvents()) break;
     float dt = HeadlessFrame;
     if (!platform.Headless()) {
@@ -46,44 +49,75 @@ void RunFrames(const Options& options, Platform& platform) {
     platform.PaceFrame(std::chrono::duration<double>(Clock::now() - start).count());
   }
 }
+
+void PrintAutoplaySummary(std::chrono::steady_clock::time_point wallStart) {
+  const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+  std::string line =
+      Autoplay::AutoplaySummary::Current().ToJson(Engine::Time::FrameCount(), Engine::Time::TimeSinceStart(), wall);
+  std::printf("%s\n", line.c_str());
+  std::fflush(stdout);
+}
+
+// Ends the run on every way out of Run, a fatal error included: the scenes go down first (the
+// save manager writes as it is destroyed), then the main-thread services, while the platform
+// they draw and play sounds on is still open. Nothing is left for static destructors, which
+// run in no useful order. Finish reports a failure; the destructor, already on an error
+// path, logs it so the first error is the one reported.
+class Teardown {
+public:
+  Teardown() = default;
+  Teardown(const Teardown&) = delete;
+  Teardown& operator=(const Teardown&) = delete;
+  ~Teardown() {
+    try {
+      Finish();
+    } catch (const std::exception& e) {
+      Engine::Log::Error("While shutting down: {}", e.what());
+    }
+  }
+
+  void Finish() {
+    if (_done) return;
+    _done = true;
+    Engine::Runtime::Shutdown();
+    Kiv::Toolbox::MainThreadDispatcher::Shutdown();
+  }
+
+private:
+  bool _done = false;
+};
 } // namespace
 
 int Run(const Options& options) {
+  StopSignal::Install();
   Engine::Runtime::Reset();
   Engine::Application::ResetQuit();
   Engine::Application::SetHeadless(options.Headless);
   if (!options.DataDir.empty()) Engine::DataFolder::Override(options.DataDir);
+  if (!options.AssetsDir.empty()) Engine::AssetFolder::Override(options.AssetsDir);
   if (options.Seed) Engine::Random::Seed(*options.Seed);
 
   // Configuration errors stop start-up before any window opens.
   Content::GameConfig::Load(Content::GameConfig::DefaultDirectory());
   Platform platform(options);
+  Teardown teardown;
   Engine::Application::SetHeadless(platform.Headless());
   Content::InstallServices();
 
   Content::Settings settings;
   settings.Autoplay = options.Autoplay;
   Content::RegisterAll(settings);
-
-  const std::string first = options.Scene.empty() ? Content::BootSceneName : options.Scene;
-  if (!Engine::SceneManager::IsRegistered(first)) throw std::runtime_error("unknown scene '" + first + "'");
-  Engine::SceneManager::LoadSceneNow(first);
+  Engine::SceneManager::LoadSceneNow(options.Scene.empty() ? Content::BootSceneName : options.Scene);
 
   Autoplay::AutoplaySummary::Reset();
   const auto wallStart = std::chrono::steady_clock::now();
   RunFrames(options, platform);
-  if (options.Autoplay) {
-    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-    std::string line = Autoplay::AutoplaySummary::Current().ToJson(Engine::Time::FrameCount(),
-                                                                    Engine::Time::TimeSinceStart(), wall);
-    std::printf("%s\n", line.c_str());
-    std::fflush(stdout);
-  }
+  if (StopSignal::Received()) Engine::Log::Info("Stopped by a signal after {} frames", Engine::Time::FrameCount());
+  if (options.Autoplay) PrintAutoplaySummary(wallStart);
 
   if (!options.Screenshot.empty() && !Engine::RenderSystem::SaveScreenshot(options.Screenshot))
     throw std::runtime_error("could not write the screenshot " + options.Screenshot);
-  Engine::SceneManager::Shutdown();
-  Kiv::Toolbox::MainThreadDispatcher::Shutdown();
+  teardown.Finish();
   return 0;
 }
 

@@ -1,11 +1,14 @@
 #include "app/Options.h"
 #include "app/Runner.h"
+#include "engine/core/Log.h"
 
 #include <cstdio>
 #include <exception>
 #include <string>
 #include <vector>
 
+// Exit codes: 0 a clean quit (a frame limit, the window closed, SIGINT or SIGTERM), 1 a fatal
+// error, 2 a bad flag. Errors are one line on stderr.
 int main(int argc, char** argv) {
   App::Options options;
   try {
@@ -21,7 +24,7 @@ int main(int argc, char** argv) {
   try {
     return App::Run(options);
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "driller: fatal: %s\n", e.what());
+    std::fprintf(stderr, "driller: fatal: %s\n", Engine::Log::Escape(e.what()).c_str());
     return 1;
   }
 }

@@ -17,4 +17,9 @@ void RegisterAll(const Settings& settings) {
   RegisterWorldScene();
 }
 
+const std::vector<std::string>& SceneNames() {
+  static const std::vector<std::string> names{BootSceneName, "HomeScene", "GameplayScene", "WorldScene"};
+  return names;
+}
+
 } // namespace Content

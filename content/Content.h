@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+#include <vector>
 
 namespace Content {
 
@@ -10,5 +12,8 @@ struct Settings {
 
 // Registers every template and scene of the game with the engine.
 void RegisterAll(const Settings& settings);
+// The names of the scenes RegisterAll registers, known without registering or starting
+// anything (the runner checks --scene against them before the platform opens).
+const std::vector<std::string>& SceneNames();
 
 } // namespace Content

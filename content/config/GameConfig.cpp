@@ -2,11 +2,11 @@
 
 #include "content/templates/hero/PickUpTemplates.h"
 #include "content/templates/tiles/TileTemplates.h"
+#include "engine/platform/AssetFolder.h"
 #include "gameplay/stats/Stats.h"
 #include "gameplay/tiles/TileManager.h"
 #include "lib/config/ConfigReader.h"
 
-#include <SDL.h>
 #include <algorithm>
 #include <cstdint>
 #include <fmt/format.h>
@@ -114,6 +114,7 @@ void ReadCave(const ConfigReader& r, GameConfig& c) {
   const ConfigReader gen = r.Child("generator");
   auto& cave = c.cave;
   // With these bounds the largest cave allowed generates in well under a second.
+  cave.debugEnabled = gen.Field("debugEnabled", cave.debugEnabled);
   const auto walks = Range<int>::Between(0, 1000);
   cave.verticalWalkCount = gen.Field("verticalWalkCount", cave.verticalWalkCount, walks);
   cave.centerWalkCount = gen.Field("centerWalkCount", cave.centerWalkCount, walks);
@@ -253,6 +254,7 @@ void GameConfig::ApplyTo(Gameplay::TileManager& m) const {
 }
 
 void GameConfig::ApplyTo(Gameplay::CaveGenerator& g) const {
+  g.debugEnabled = cave.debugEnabled;
   g.verticalWalkCount = cave.verticalWalkCount;
   g.centerWalkCount = cave.centerWalkCount;
   g.topWalkCount = cave.topWalkCount;
@@ -282,13 +284,7 @@ const GameConfig& GameConfig::Get() {
 }
 
 std::filesystem::path GameConfig::DefaultDirectory() {
-  if (char* base = SDL_GetBasePath()) {
-    std::filesystem::path exeDir = base;
-    SDL_free(base);
-    for (auto candidate : {exeDir / "assets/config", exeDir / "../assets/config"})
-      if (std::filesystem::exists(candidate / "gameplay.json")) return candidate.lexically_normal();
-  }
-  return std::filesystem::path(DRILLER_SOURCE_DIR) / "assets/config";
+  return Engine::AssetFolder::Path(std::filesystem::path(DRILLER_SOURCE_DIR) / "assets") / "config";
 }
 
 } // namespace Content

@@ -25,6 +25,8 @@ struct GameConfig {
   std::vector<Gameplay::Data::MapData> mapSizes;
   // The generator's editor values.
   struct CaveSettings {
+    // The cave overlay starts switched on (the debug panel switches it too).
+    bool debugEnabled = false;
     int32_t verticalWalkCount = 10;
     int32_t centerWalkCount = 30;
     int32_t topWalkCount = 20;
@@ -71,7 +73,7 @@ struct GameConfig {
 
   static void Load(const std::filesystem::path& directory);
   static const GameConfig& Get();
-  // assets/config next to the runner, or in the source tree for tests.
+  // config/ in the assets folder in use (Engine::AssetFolder).
   static std::filesystem::path DefaultDirectory();
 };
 

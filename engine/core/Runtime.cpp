@@ -8,10 +8,14 @@
 
 namespace Engine {
 
-void Runtime::Reset() {
+void Runtime::Shutdown() {
   SceneManager::Shutdown();
   Routines::Clear();
   Templates::Clear();
+}
+
+void Runtime::Reset() {
+  Shutdown();
   Time::Reset();
   FrameLoop::Set(FrameLoop::Default());
   FrameLoop::SetApplicationPaused(false);

@@ -26,6 +26,12 @@ void SceneManager::Register(const std::string& name, Builder builder) { S().buil
 
 bool SceneManager::IsRegistered(const std::string& name) { return S().builders.count(name) != 0; }
 
+std::vector<std::string> SceneManager::RegisteredNames() {
+  std::vector<std::string> names;
+  for (const auto& [name, builder] : S().builders) names.push_back(name);
+  return names;
+}
+
 void SceneManager::LoadScene(const std::string& name) {
   if (!IsRegistered(name)) throw std::runtime_error("Scene '" + name + "' is not registered");
   S().pending = name;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Engine {
 
@@ -16,6 +17,8 @@ public:
 
   static void Register(const std::string& name, Builder builder);
   static bool IsRegistered(const std::string& name);
+  // Registered names in alphabetical order.
+  static std::vector<std::string> RegisteredNames();
   // Takes effect at the end of the current frame. An unknown name throws std::runtime_error.
   static void LoadScene(const std::string& name);
   // Loads at once (used to enter the first scene).
