@@ -15,6 +15,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/AssetFolder.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/Prefs.h"
 #include "engine/render/RenderSystem.h"
 #include "lib/toolbox/MainThreadDispatcher.h"
 
@@ -59,10 +60,10 @@ void PrintAutoplaySummary(std::chrono::steady_clock::time_point wallStart) {
 }
 
 // Ends the run on every way out of Run, a fatal error included: the scenes go down first (the
-// save manager writes as it is destroyed), then the main-thread services, while the platform
-// they draw and play sounds on is still open. Nothing is left for static destructors, which
-// run in no useful order. Finish reports a failure; the destructor, already on an error
-// path, logs it so the first error is the one reported.
+// save manager writes as it is destroyed), then held preference changes are written and the
+// main-thread services stop, while the platform they draw and play sounds on is still open.
+// Nothing is left for static destructors, which run in no useful order. Finish reports a
+// failure; the destructor, already on an error path, logs it so the first error is reported.
 class Teardown {
 public:
   Teardown() = default;
@@ -80,6 +81,7 @@ public:
     if (_done) return;
     _done = true;
     Engine::Runtime::Shutdown();
+    Engine::Prefs::Flush();
     Kiv::Toolbox::MainThreadDispatcher::Shutdown();
   }
 
