@@ -1,11 +1,13 @@
 #include "content/run/DigDebugOptions.h"
 
 #include "content/config/GameConfig.h"
+#include "content/run/CaveOverlay.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/platform/debug/DebugOptionSet.h"
 #include "engine/platform/debug/DebugRegistry.h"
 #include "frame/InjectionContainer.h"
+#include "gameplay/cave/CaveGenerator.h"
 #include "gameplay/run/InjectConstant.h"
 #include "gameplay/tiles/TileManager.h"
 #include "lib/currency/CurrencyModel.h"
@@ -13,7 +15,11 @@
 namespace Content {
 
 void DigDebugOptions::Start() {
+  _overlay = GetGameObject().AddComponent<CaveOverlay>();
+  _overlay->generator = Engine::SceneManager::FindObjectOfType<Gameplay::CaveGenerator>();
   Engine::DebugOptionSet options("Dig");
+  options.AddBool(
+      "Cave", "Cave overlay", [this] { return _overlay->IsVisible(); }, [this](bool on) { _overlay->SetVisible(on); });
   options.AddAction("Cave", "Reveal map", [] {
     if (auto* tiles = Engine::SceneManager::FindObjectOfType<Gameplay::TileManager>()) tiles->RevealMap();
   });

@@ -4,12 +4,16 @@
 
 namespace Content {
 
-// The dig scene's debug-panel options; they leave the panel with the scene.
+class CaveOverlay;
+
+// The dig scene's debug-panel options, and the cave overlay they switch; they leave the panel
+// with the scene.
 class DigDebugOptions final : public Engine::Component {
 public:
   void Start() override;
 
 private:
+  CaveOverlay* _overlay = nullptr;
   Engine::DebugRegistration _registration;
 };
 

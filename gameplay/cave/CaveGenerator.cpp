@@ -1,6 +1,5 @@
 #include "gameplay/cave/CaveGenerator.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "gameplay/cave/Map.h"
@@ -52,9 +51,15 @@ void CaveGenerator::Generate(const MapGenInfo& mapGenInfo) {
   RunVerticalTrunk(maxBounds);
   RunCenterPropagation(maxBounds);
   RunDownPropagation(maxBounds);
-  _roomFlooder.Flood(*_map, *_roomMap, roomSize, debugEnabled);
+  _roomFlooder.Flood(*_map, *_roomMap, roomSize);
   PopulateTileResources(mapGenInfo);
-  if (debugEnabled) PlaceDebugMarkers();
+  _debugLabels.Clear();
+  if (debugEnabled) BuildDebugLabels();
+}
+
+void CaveGenerator::BuildDebugLabels() {
+  if (!_map || !_tileResourceMap || !_roomMap) throw std::logic_error("CaveGenerator has no maps to label");
+  _debugLabels.Build(*_map, *_roomMap, *_tileResourceMap);
 }
 
 void CaveGenerator::Carve(IntVec2 cell) { _map->SetAt({true, 0, std::nullopt}, cell); }
@@ -206,16 +211,6 @@ bool CaveGenerator::ReportBadConfiguration() const {
     }
   }
   return false;
-}
-
-void CaveGenerator::PlaceDebugMarkers() const {
-  Engine::GameObject* root = Engine::GameObject::Create("CaveDepositMarkers");
-  for (const TileResourcePositionInfo& entry : _destination) {
-    if (!_tileResourceMap->Contains(entry.Position)) continue;
-    Engine::GameObject* marker = Engine::GameObject::Create("DepositMarker", &root->GetTransform());
-    marker->GetTransform().SetPosition(entry.Position.ToVector3(-0.5f));
-    marker->GetTransform().SetLocalScale(glm::vec3(0.3f));
-  }
 }
 
 } // namespace Gameplay

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "frame/InjectPoints.h"
+#include "gameplay/cave/CaveDebugLabels.h"
 #include "gameplay/cave/IMapGenerator.h"
 #include "gameplay/cave/IntRect.h"
 #include "gameplay/cave/IntRot4.h"
@@ -30,6 +31,7 @@ class CaveGenerator : public Engine::Component, public IMapGenerator {
 
 public:
   // Editor-set.
+  // Builds the debug overlay's labels with every cave; the overlay shows them while set.
   bool debugEnabled = false;
   int32_t verticalWalkCount = 10;
   int32_t centerWalkCount = 30;
@@ -50,6 +52,12 @@ public:
 
   // Throws std::invalid_argument for a cave size below 1 x 1 and std::logic_error without maps.
   void Generate(const MapGenInfo& mapGenInfo) override;
+
+  // The overlay's labels of the last cave: empty unless debugEnabled was set when it was
+  // generated or BuildDebugLabels ran since.
+  const CaveDebugLabels& DebugLabels() const { return _debugLabels; }
+  // Labels the current maps (after a later switch-on, or after objectives amended them).
+  void BuildDebugLabels();
 
 private:
   using WeightedDirectionList = std::vector<std::pair<IntRot4, int32_t>>;
@@ -73,7 +81,6 @@ private:
   const TileResourceGenData* ChooseGenData(int32_t roomIndex) const;
   // Logs what keeps deposits from being placed; true when none can be placed at all.
   bool ReportBadConfiguration() const;
-  void PlaceDebugMarkers() const;
 
   Map* _map = nullptr;
   TileResourceMap* _tileResourceMap = nullptr;
@@ -83,6 +90,7 @@ private:
   WeightedDirectionList _weightedDirections{
       {IntRot4::Down, 0}, {IntRot4::Up, 0}, {IntRot4::Right, 0}, {IntRot4::Left, 0}};
   RoomFlooder _roomFlooder;
+  CaveDebugLabels _debugLabels;
   std::vector<TileResourcePositionInfo> _destination;
   OrderedCellSet _destinationCells;
 };

@@ -1,21 +1,16 @@
 #include "gameplay/cave/RoomFlooder.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "gameplay/cave/FloodUtils.h"
 #include "gameplay/cave/IntRot4.h"
 #include "gameplay/cave/Map.h"
 #include "gameplay/cave/RoomMap.h"
 
-#include <fmt/format.h>
-
-
 namespace Gameplay {
 
-void RoomFlooder::Flood(Map& map, RoomMap& roomMap, IntVec2 roomSize, bool debugEnabled) {
+void RoomFlooder::Flood(Map& map, RoomMap& roomMap, IntVec2 roomSize) {
   _map = &map;
   _roomMap = &roomMap;
-  _debugEnabled = debugEnabled;
   // Rooms only retype written cells, so every frontier cell stays inside today's bounds.
   _opened.Reset(map.Bounds());
   _opened.Add(IntVec2::Zero);
@@ -24,7 +19,6 @@ void RoomFlooder::Flood(Map& map, RoomMap& roomMap, IntVec2 roomSize, bool debug
     const int32_t index = GetAdjacentTileIndex(origin);
     FloodRoom(origin, index, Engine::Random::Range(roomSize.x, roomSize.y));
   }
-  if (_debugEnabled) LabelReachableCells();
 }
 
 int32_t RoomFlooder::LowestAdjacentTileType(IntVec2 cell) const {
@@ -77,19 +71,6 @@ void RoomFlooder::OpenNeighbours(IntVec2 cell) {
     const IntVec2 next = cell + offset;
     if (!_opened.Contains(next) && _map->Contains(next) && _map->Get(next).TileType == 0) _opened.Add(next);
   }
-}
-
-void RoomFlooder::LabelReachableCells() const {
-  Engine::GameObject* root = Engine::GameObject::Create("CaveTileTypeLabels");
-  FloodUtils::Flood(
-      IntVec2::Zero,
-      [&](IntVec2 cell) {
-        TileInfo info;
-        _map->TryGet(cell, info);
-        Engine::GameObject* label = Engine::GameObject::Create(fmt::format("{}", info.TileType), &root->GetTransform());
-        label->GetTransform().SetPosition(cell.ToVector3(-1.0f));
-      },
-      [&](IntVec2 cell) { return _map->Contains(cell) && _map->Get(cell).CanWalk; }, [] { return true; });
 }
 
 } // namespace Gameplay

@@ -18,7 +18,7 @@ public:
   static constexpr int32_t MaxPasses = 20000;
 
   // roomSize: sizes are drawn in [roomSize.x, roomSize.y).
-  void Flood(Map& map, RoomMap& roomMap, IntVec2 roomSize, bool debugEnabled);
+  void Flood(Map& map, RoomMap& roomMap, IntVec2 roomSize);
 
 private:
   // Smallest non-zero tile type among the four neighbours, 0 when none has one.
@@ -27,11 +27,9 @@ private:
   void FloodRoom(IntVec2 origin, int32_t index, int32_t size);
   void SetTileType(IntVec2 cell, int32_t tileType);
   void OpenNeighbours(IntVec2 cell);
-  void LabelReachableCells() const;
 
   Map* _map = nullptr;
   RoomMap* _roomMap = nullptr;
-  bool _debugEnabled = false;
   std::vector<IntVec2> _bufferPosition;
   OrderedCellSet _opened;
 };

@@ -9,9 +9,11 @@
 #include "gameplay/cave/RoomMap.h"
 #include "gameplay/cave/TileResourceMap.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <stdexcept>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -314,24 +316,51 @@ TEST_F(CaveGeneratorTest, InjectorHandsOverTheMaps) {
   EXPECT_EQ(map.WalkableCount(), 0);
 }
 
-TEST_F(CaveGeneratorTest, DebugMarksDepositsAndLabelsRooms) {
-  generator->debugEnabled = true;
+TEST_F(CaveGeneratorTest, DebugLabelsNumberRoomsAndLabelReachableCells) {
   Engine::Random::Seed(8);
   Generate(20, 30);
-  std::vector<Engine::GameObject*> roots;
-  Engine::SceneManager::PersistentScene().RootObjects(roots);
-  const auto root = [&](const char* name) -> const Engine::GameObject* {
-    for (const Engine::GameObject* obj : roots)
-      if (obj->Name() == name) return obj;
-    return nullptr;
-  };
-  ASSERT_NE(root("CaveDepositMarkers"), nullptr);
-  ASSERT_NE(root("CaveTileTypeLabels"), nullptr);
-  EXPECT_EQ(root("CaveDepositMarkers")->GetTransform().ChildCount(), deposits.Count());
-  // Every carved cell is reachable from the start, so every one gets its label.
-  const auto& labels = root("CaveTileTypeLabels")->GetTransform();
-  ASSERT_EQ(labels.ChildCount(), static_cast<size_t>(map.WalkableCount()));
-  const Engine::Transform& first = *labels.GetChild(0);
-  EXPECT_EQ(first.Position(), glm::vec3(0, 0, -1));
-  EXPECT_EQ(first.GetGameObject().Name(), "1");
+  EXPECT_TRUE(generator->DebugLabels().IsEmpty()) << "nothing is labelled unless asked";
+
+  // A carved cell cut off from the start: no cell label, though it has a tile type.
+  const IntVec2 island{40, -40};
+  map.SetAt({true, 7, std::nullopt}, island);
+  generator->BuildDebugLabels();
+  std::unordered_map<IntVec2, std::string> cellLabels, roomNumbers;
+  size_t markers = 0;
+  for (const CaveDebugLabels::Label& label : generator->DebugLabels().Labels()) {
+    const IntVec2 cell{static_cast<int32_t>(label.Position.x), static_cast<int32_t>(label.Position.y)};
+    if (label.LabelKind == CaveDebugLabels::Kind::Deposit) {
+      ++markers;
+      EXPECT_TRUE(deposits.Contains(cell)) << cell;
+      EXPECT_EQ(label.Position.z, CaveDebugLabels::DepositDepth);
+      continue;
+    }
+    EXPECT_EQ(label.Position.z, CaveDebugLabels::LabelDepth);
+    auto& byCell = label.LabelKind == CaveDebugLabels::Kind::CellLabel ? cellLabels : roomNumbers;
+    EXPECT_TRUE(byCell.emplace(cell, std::string(label.View())).second) << "twice: " << cell;
+  }
+  EXPECT_EQ(markers, deposits.Count());
+  EXPECT_EQ(cellLabels.size(), static_cast<size_t>(map.WalkableCount()) - 1) << "every carved cell but the island";
+  EXPECT_FALSE(cellLabels.contains(island));
+  for (const auto& [cell, text] : cellLabels) EXPECT_EQ(text, std::to_string(map.Get(cell).TileType)) << cell;
+  EXPECT_EQ(cellLabels.at(IntVec2::Zero), "1");
+
+  // One number per room that has cells, on one of its own cells.
+  size_t filledRooms = 0;
+  for (const RoomInfo& room : rooms.RoomInfos()) {
+    if (room.Positions().empty()) continue;
+    ++filledRooms;
+    const auto onRoom = std::ranges::find_if(room.Positions(), [&](IntVec2 cell) {
+      return roomNumbers.contains(cell) && roomNumbers.at(cell) == std::to_string(room.RoomIndex());
+    });
+    EXPECT_NE(onRoom, room.Positions().end()) << "room " << room.RoomIndex();
+  }
+  EXPECT_EQ(roomNumbers.size(), filledRooms);
+
+  generator->debugEnabled = true;
+  map = Map();
+  rooms = RoomMap();
+  deposits = TileResourceMap();
+  Generate(20, 30);
+  EXPECT_FALSE(generator->DebugLabels().IsEmpty()) << "a debug generator labels every cave it makes";
 }

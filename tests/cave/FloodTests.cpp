@@ -8,7 +8,6 @@
 #include "gameplay/cave/RoomMap.h"
 
 #include <gtest/gtest.h>
-
 #include <vector>
 
 using namespace Gameplay;
@@ -17,8 +16,7 @@ TEST(RandomWalkUtilsTest, EachWalkProcessesItsStartButNotItsEnd) {
   std::vector<IntVec2> visited;
   int ends = 0;
   RandomWalkUtils::Walk(
-      2, {5, 5}, 3, [&](IntVec2 c) { visited.push_back(c); }, [](IntVec2) { return IntVec2(1, 0); },
-      [&] { ++ends; });
+      2, {5, 5}, 3, [&](IntVec2 c) { visited.push_back(c); }, [](IntVec2) { return IntVec2(1, 0); }, [&] { ++ends; });
   EXPECT_EQ(visited, (std::vector<IntVec2>{{5, 5}, {6, 5}, {7, 5}, {5, 5}, {6, 5}, {7, 5}}));
   EXPECT_EQ(ends, 2);
 }
@@ -64,7 +62,7 @@ TEST_F(RoomFlooderTest, FirstRoomTakesIndexOneBeyondItsLowestNeighbour) {
   Carve({-1, 0}, 5);
   Carve({1, 0}, 3);
   Carve({0, 0});
-  flooder.Flood(map, rooms, {1, 2}, false);
+  flooder.Flood(map, rooms, {1, 2});
   ASSERT_EQ(rooms.RoomInfos().size(), 1u);
   EXPECT_EQ(rooms.RoomInfos()[0].RoomIndex(), 4);
   EXPECT_EQ(map.Get({0, 0}).TileType, 4);
@@ -73,7 +71,7 @@ TEST_F(RoomFlooderTest, FirstRoomTakesIndexOneBeyondItsLowestNeighbour) {
 TEST_F(RoomFlooderTest, ShaftSplitsIntoRoomsGrowingDownward) {
   CarveShaft(30);
   Engine::Random::Seed(7);
-  flooder.Flood(map, rooms, {4, 5}, false);
+  flooder.Flood(map, rooms, {4, 5});
   int32_t nextTop = 0;
   int32_t lastIndex = 0;
   for (const RoomInfo& room : rooms.RoomInfos()) {
@@ -102,7 +100,7 @@ TEST_F(RoomFlooderTest, LoneCellWithBudgetLeftJoinsItsLowestNeighbour) {
     walled.SetAt({true, 6, std::nullopt}, {0, -1});
     walled.SetAt({true, 0, std::nullopt}, {0, 0});
     RoomMap walledRooms;
-    flooder.Flood(walled, walledRooms, {c.Size, c.Size + 1}, false);
+    flooder.Flood(walled, walledRooms, {c.Size, c.Size + 1});
     ASSERT_EQ(walledRooms.RoomInfos().size(), 1u);
     EXPECT_EQ(walledRooms.RoomInfos()[0].RoomIndex(), 4) << "the room still records its own index";
     EXPECT_EQ(walled.Get({0, 0}).TileType, c.TileType) << "size " << c.Size;
@@ -110,14 +108,14 @@ TEST_F(RoomFlooderTest, LoneCellWithBudgetLeftJoinsItsLowestNeighbour) {
 }
 
 TEST_F(RoomFlooderTest, EmptyMapRecordsEmptyOrLoneRoomsWithoutWriting) {
-  flooder.Flood(map, rooms, {3, 4}, false);
+  flooder.Flood(map, rooms, {3, 4});
   ASSERT_EQ(rooms.RoomInfos().size(), 1u);
   EXPECT_EQ(map.ChunkCount(), 0u) << "the uncarved start cell is not written";
 }
 
 TEST_F(RoomFlooderTest, NonPositiveSizesStopAtThePassCap) {
   CarveShaft(2);
-  flooder.Flood(map, rooms, {0, 1}, false);
+  flooder.Flood(map, rooms, {0, 1});
   EXPECT_EQ(rooms.RoomInfos().size(), static_cast<size_t>(RoomFlooder::MaxPasses));
   EXPECT_EQ(map.Get({0, 0}).TileType, 0);
 }
