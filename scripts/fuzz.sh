@@ -39,7 +39,7 @@ run() {
     "inputs, $crashes crashes"
   if [ $status -ne 0 ] || [ "$crashes" -gt 0 ]; then
     found=1
-    grep -m1 -B2 -A25 -E '^==[0-9]+==ERROR|runtime error|deadly signal|Test unit written' "$log" | head -40
+    grep -m1 -B3 -A25 -E '==[0-9]+== ?ERROR|runtime error|changed on write|configuration error' "$log" | head -40
     echo "fuzz: $target: reproduce with $build/fuzz/$target $(ls -t "$findings"/* 2>/dev/null | head -1)"
   fi
 }
