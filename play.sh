@@ -3,6 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 bash scripts/setup.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DDRILLER_TESTS=OFF -DDRILLER_BENCH=OFF >/dev/null
+# Only the game is built; the cache's test and benchmark switches stay as test.sh left them.
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build --target driller
 exec build/driller "$@"
