@@ -29,8 +29,12 @@ run() {
   local before
   before=$(find "$findings" -type f | wc -l)
   "$build/fuzz/$target" -max_total_time="$seconds" -timeout=10 -max_len=4096 -rss_limit_mb=2048 \
-    -dict=fuzz/json.dict -print_final_stats=1 -artifact_prefix="$findings/" "$corpus" "$@" >"$log" 2>&1
+    -dict=fuzz/json.dict -print_final_stats=1 -artifact_prefix="$findings/" "$corpus" "$@" >"$log" 2>&1 &
+  local pid=$!
+  wait $pid
   local status=$?
+  # A target that crashed had no chance to remove its scratch folder.
+  rm -rf "/dev/shm/driller-save-fuzz-$pid" "/dev/shm/driller-config-fuzz-$pid"
   local runs rate crashes
   runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$')
   rate=$(grep -o 'stat::average_exec_per_sec: *[0-9]*' "$log" | grep -o '[0-9]*$')
