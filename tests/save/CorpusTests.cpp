@@ -7,7 +7,7 @@
 #include <vector>
 
 namespace {
-const fs::path CorpusDir = fs::path(__FILE__).parent_path() / "corpus";
+const fs::path CorpusDir = DRILLER_SAVE_CORPUS;
 
 // Files named currencies_* break the currency record; the others the player record.
 std::string KeyFor(const fs::path& file) {
