@@ -8,6 +8,11 @@
 #include <sstream>
 
 namespace Kiv::Config {
+namespace {
+// Designer files nest a few levels; a document nested thousands deep would only exhaust the
+// stack while the parser copies it, so it is refused as it is read.
+constexpr int MaxDepth = 256;
+} // namespace
 
 struct ConfigReader::Document {
   std::string File;
@@ -33,7 +38,10 @@ ConfigReader ConfigReader::Parse(std::string_view text, std::string file) {
   auto doc = std::make_shared<Document>();
   doc->File = std::move(file);
   try {
-    doc->Root = Json::parse(text);
+    doc->Root = Json::parse(text, [&doc](int depth, Json::parse_event_t, Json&) {
+      if (depth > MaxDepth) throw ConfigError(fmt::format("{}: nested more than {} levels deep", doc->File, MaxDepth));
+      return true;
+    });
   } catch (const Json::exception& e) {
     // The parser quotes the last token it read, which may be a whole huge string.
     throw ConfigError(doc->File + ": not valid JSON: " + ShortText(e.what(), 4 * MaxShownLength));

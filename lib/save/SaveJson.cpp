@@ -59,6 +59,8 @@ template <typename T> void ReadMap(const Json& in, std::string_view name, SaveMa
 // one keeps an index per open object instead.
 class OrderedBuilder {
 public:
+  static constexpr size_t MaxDepth = 256;
+
   explicit OrderedBuilder(Json& root) : _root(root) {}
 
   bool null() { return Put(nullptr); }
@@ -101,6 +103,10 @@ private:
     return true;
   }
   bool Open(Json&& container) {
+    // Growing an object copies its members, deep ones recursively: a record nested thousands
+    // deep would exhaust the stack, and no record of ours nests more than a few levels.
+    if (_open.size() >= MaxDepth)
+      throw SaveFormatError(fmt::format("the text nests more than {} levels deep", MaxDepth));
     _open.push_back({Place(std::move(container)), {}});
     return true;
   }

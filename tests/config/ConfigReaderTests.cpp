@@ -139,7 +139,7 @@ std::string Repeat(const std::string& text, int count) {
 
 // A shown value is cut to 60 bytes plus "…", however large or deep it is.
 TEST(ConfigReaderTest, HugeOrDeeplyNestedValuesAreShownCut) {
-  const int depth = 100000;
+  const int depth = 200;
   struct Case {
     std::string value, shown;
   } cases[] = {
@@ -161,6 +161,15 @@ TEST(ConfigReaderTest, HugeOrDeeplyNestedValuesAreShownCut) {
       ASSERT_GE(message.size(), prefix.size() + suffix.size());
       const std::string shown = message.substr(prefix.size(), message.size() - prefix.size() - suffix.size());
       EXPECT_EQ(shown, c.shown);
+    }
+  }
+  // A document nested deeper than any designer file is refused as it is read.
+  for (const std::string& deep : {std::string(100000, '[') + std::string(100000, ']'), std::string(100000, '[')}) {
+    try {
+      ConfigReader::Parse("{\"v\":" + deep + "}", "big.json");
+      ADD_FAILURE() << "no error";
+    } catch (const ConfigError& e) {
+      EXPECT_STREQ(e.what(), "big.json: nested more than 256 levels deep");
     }
   }
   // The parser's own message quotes the token it stopped in.

@@ -127,7 +127,8 @@ TEST_F(GameConfigTest, EveryNumericFieldIsBounded) {
     std::string Message; // after "<dir>/"
     std::string RawValue = "";
   };
-  const std::string nested = std::string(100000, '[') + std::string(100000, ']');
+  const std::string nested = std::string(200, '[') + std::string(200, ']');
+  const std::string tooDeep = std::string(100000, '[') + std::string(100000, ']');
   const Case cases[] = {
       {"gameplay", "/HeroDrag", 101, "gameplay.json: field 'HeroDrag' has value 101, expected between 0 and 100"},
       {"gameplay", "/TileRepulsionForce", -1,
@@ -204,11 +205,13 @@ TEST_F(GameConfigTest, EveryNumericFieldIsBounded) {
       {"pickups", "/body/drag", 101, "pickups.json: field 'body.drag' has value 101, expected between 0 and 100"},
       {"pickups", "/kinds/0/mass", 101,
        "pickups.json: field 'kinds[0].mass' has value 101, expected between 0 and 100"},
-      // A value nested 100,000 deep is shown cut, not dumped whole.
+      // A deeply nested value is shown cut, not dumped whole; one nested 100,000 deep is
+      // refused as the file is read, before it can exhaust the stack.
       {"cave", "/generator/verticalWalkCount", nullptr,
        "cave.json: field 'generator.verticalWalkCount' has value " + std::string(60, '[') +
            "…, expected a whole number",
        nested},
+      {"cave", "/generator/verticalWalkCount", nullptr, "cave.json: nested more than 256 levels deep", tooDeep},
   };
   for (const Case& c : cases) {
     Replace(c.Family, c.Pointer, c.Value, c.RawValue);
