@@ -2,7 +2,7 @@
 
 #include "app/Platform.h"
 #include "app/StopSignal.h"
-#include "autoplay/AutoplaySummary.h"
+#include "autoplay/AutoplayBot.h"
 #include "content/Content.h"
 #include "content/Services.h"
 #include "content/config/GameConfig.h"
@@ -17,6 +17,7 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Prefs.h"
 #include "engine/render/RenderSystem.h"
+#include "frame/InjectionContainer.h"
 #include "lib/toolbox/MainThreadDispatcher.h"
 
 #include <chrono>
@@ -51,10 +52,9 @@ void RunFrames(const Options& options, Platform& platform) {
   }
 }
 
-void PrintAutoplaySummary(std::chrono::steady_clock::time_point wallStart) {
+void PrintAutoplaySummary(const Autoplay::AutoplaySummary& summary, std::chrono::steady_clock::time_point wallStart) {
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-  std::string line =
-      Autoplay::AutoplaySummary::Current().ToJson(Engine::Time::FrameCount(), Engine::Time::TimeSinceStart(), wall);
+  std::string line = summary.ToJson(Engine::Time::FrameCount(), Engine::Time::TimeSinceStart(), wall);
   std::printf("%s\n", line.c_str());
   std::fflush(stdout);
 }
@@ -106,16 +106,17 @@ int Run(const Options& options) {
   Engine::Application::SetHeadless(platform.Headless());
   Content::InstallServices();
 
-  Content::Settings settings;
-  settings.Autoplay = options.Autoplay;
-  Content::RegisterAll(settings);
+  Content::RegisterAll();
+  // The bot comes first so that it sees the first scene from its start.
+  Engine::Handle<Autoplay::AutoplayBot> bot;
+  if (options.Autoplay)
+    bot = &Autoplay::AutoplayBot::Create(Kiv::Injection::InjectionContainer::Instance().SharedInjector());
   Engine::SceneManager::LoadSceneNow(options.Scene.empty() ? Content::BootSceneName : options.Scene);
 
-  Autoplay::AutoplaySummary::Reset();
   const auto wallStart = std::chrono::steady_clock::now();
   RunFrames(options, platform);
   if (StopSignal::Received()) Engine::Log::Info("Stopped by a signal after {} frames", Engine::Time::FrameCount());
-  if (options.Autoplay) PrintAutoplaySummary(wallStart);
+  if (bot) PrintAutoplaySummary(bot->Summary(), wallStart);
 
   if (!options.Screenshot.empty() && !Engine::RenderSystem::SaveScreenshot(options.Screenshot))
     throw std::runtime_error("could not write the screenshot " + options.Screenshot);

@@ -1,83 +1,41 @@
 #pragma once
-#include "autoplay/CavePathfinder.h"
+#include "autoplay/AutoplaySummary.h"
+#include "autoplay/DigPilot.h"
+#include "autoplay/PlayPresser.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
-#include "engine/core/Object.h"
-#include "gameplay/cave/IntVec2.h"
 
-#include <glm/vec2.hpp>
-#include <glm/vec3.hpp>
-#include <unordered_set>
-#include <vector>
+#include <memory>
+#include <optional>
 
-namespace Gameplay {
-class HeroController;
-class HeroPickUpController;
-class TileManager;
-class PickUpManager;
-class Map;
-class TileResourceMap;
-class DropAreaController;
-} // namespace Gameplay
-namespace Kiv::Currency {
-class CurrencyModel;
-}
-namespace Kiv::Inputs {
-class SingleJoystick;
+namespace Kiv::Injection {
+class Injector;
 }
 
 namespace Autoplay {
 
-// Plays a dig run through the joystick's pointer path, as a finger would: digs toward the
-// nearest deposit, collects the pick-ups, flies back to the drop area and delivers, repeats.
+// The bot behind --autoplay. It lives in the persistent scene, so it survives scene loads: on
+// the home screen it taps Play, in the gameplay scene it digs; scenes with neither (the boot
+// scene) it waits out. It is created by the runner, never by the game.
 class AutoplayBot final : public Engine::Component {
 public:
-  void Start() override;
+  // A bot on an object of its own that survives scene loads; the injector is the one the
+  // scenes' contexts bind into.
+  static AutoplayBot& Create(std::shared_ptr<Kiv::Injection::Injector> injector);
+
+  const AutoplaySummary& Summary() const { return _summary; }
+
+  void Awake() override;
   void Update() override;
   void OnDestroy() override;
 
 private:
-  enum class Goal { None, Deposit, PickUp, Deliver };
-
-  bool FindScene();
-  void ChooseGoal();
-  bool PlanTo(Gameplay::IntVec2 goal);
-  int StepCost(Gameplay::IntVec2 from, Gameplay::IntVec2 to) const;
-  glm::vec2 SteerDirection();
-  void Steer(glm::vec2 direction);
-  void RecordBalance();
-  bool NearestDeposit(Gameplay::IntVec2 from, Gameplay::IntVec2& out) const;
-  bool NearestFreePickUp(const glm::vec3& from, glm::vec3& out) const;
-  Gameplay::IntVec2 HeroCell() const;
-
-  Engine::Handle<Gameplay::HeroController> _hero;
-  Engine::Handle<Gameplay::HeroPickUpController> _carrier;
-  Engine::Handle<Gameplay::TileManager> _tiles;
-  Engine::Handle<Gameplay::PickUpManager> _pickUps;
-  Engine::Handle<Gameplay::DropAreaController> _dropArea;
-  Engine::Handle<Kiv::Inputs::SingleJoystick> _joystick;
-  Gameplay::Map* _map = nullptr;
-  Gameplay::TileResourceMap* _resources = nullptr;
-  Kiv::Currency::CurrencyModel* _balance = nullptr;
-  Engine::EventToken _brokenToken = 0;
-  Engine::EventToken _balanceToken = 0;
-
-  std::unordered_set<Gameplay::IntVec2> _openAboveGround;
-  CavePathfinder _pathfinder;
-  std::vector<Gameplay::IntVec2> _path;
-  size_t _pathIndex = 0;
-  Goal _goal = Goal::None;
-  Gameplay::IntVec2 _goalCell{0, 0};
-  int _replanIn = 0;
-
-  bool _pointerDown = false;
-  glm::vec2 _anchor{0.0f};
-  glm::vec2 _lastDirection{0.0f};
-  glm::vec3 _lastPosition{0.0f};
-  int _stuckFrames = 0;
-  int _wiggleFrames = 0;
-  bool _leavingPad = false;
-  glm::vec2 _wiggle{0.0f};
+  std::shared_ptr<Kiv::Injection::Injector> _injector;
+  AutoplaySummary _summary;
+  // A fresh pilot and presser for every scene: what they found belongs to the scene.
+  std::optional<DigPilot> _pilot;
+  std::optional<PlayPresser> _presser;
+  Engine::EventToken _unloadingToken = 0;
 };
 
 } // namespace Autoplay

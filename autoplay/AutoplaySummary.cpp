@@ -4,11 +4,6 @@
 
 namespace Autoplay {
 
-AutoplaySummary& AutoplaySummary::Current() {
-  static AutoplaySummary summary;
-  return summary;
-}
-
 std::string AutoplaySummary::ToJson(uint64_t frames, double simSeconds, double wallSeconds) const {
   nlohmann::ordered_json j;
   j["frames"] = frames;

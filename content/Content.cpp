@@ -7,13 +7,13 @@
 
 namespace Content {
 
-void RegisterAll(const Settings& settings) {
+void RegisterAll() {
   RegisterProjectTemplate();
   RegisterTileTemplates();
   RegisterHeroTemplates();
   RegisterBootScene();
   RegisterHomeScene();
-  RegisterGameplayScene(settings);
+  RegisterGameplayScene();
   RegisterWorldScene();
 }
 

@@ -6,12 +6,8 @@ namespace Content {
 
 inline constexpr const char* BootSceneName = "BootScene";
 
-struct Settings {
-  bool Autoplay = false;
-};
-
 // Registers every template and scene of the game with the engine.
-void RegisterAll(const Settings& settings);
+void RegisterAll();
 // The names of the scenes RegisterAll registers, known without registering or starting
 // anything (the runner checks --scene against them before the platform opens).
 const std::vector<std::string>& SceneNames();

@@ -32,7 +32,7 @@ constexpr int CarriedPickUps = 10;
 // the hero hauling CarriedPickUps on ropes and LoosePickUps lying on the camp's floor.
 class DigScene {
 public:
-  DigScene() : _game("dig-bench", false) {
+  DigScene() : _game("dig-bench") {
     _game.Load(Content::BootSceneName);
     _game.Frames(2);
     // A cave big enough that revealing it gives at least LiveTiles live tiles.

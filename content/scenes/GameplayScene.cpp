@@ -1,4 +1,3 @@
-#include "autoplay/AutoplayBot.h"
 #include "content/config/GameConfig.h"
 #include "content/run/CampBounds.h"
 #include "content/run/CampLooks.h"
@@ -116,8 +115,8 @@ void BuildControls(const GameConfig& config) {
 }
 } // namespace
 
-void RegisterGameplayScene(const Settings& settings) {
-  Engine::SceneManager::Register("GameplayScene", [autoplay = settings.Autoplay](Engine::Scene&) {
+void RegisterGameplayScene() {
+  Engine::SceneManager::Register("GameplayScene", [](Engine::Scene&) {
     const GameConfig& config = GameConfig::Get();
     Engine::UiIcons::Ensure();
     BuildContext(config);
@@ -140,7 +139,6 @@ void RegisterGameplayScene(const Settings& settings) {
     PlayMusicLoop(0.35f);
     GameObject::Create("DebugOptions")->AddComponent<DigDebugOptions>();
     GameObject::Create("Back")->AddComponent<SceneSwitch>()->back = "HomeScene";
-    if (autoplay) GameObject::Create("Autoplay")->AddComponent<Autoplay::AutoplayBot>();
   });
 }
 

@@ -5,7 +5,7 @@ namespace Content {
 
 void RegisterBootScene();
 void RegisterHomeScene();
-void RegisterGameplayScene(const Settings& settings);
+void RegisterGameplayScene();
 void RegisterWorldScene();
 
 } // namespace Content

@@ -9,7 +9,7 @@
 // list must name exactly the scenes RegisterAll registers.
 TEST(SceneNamesTest, NameEveryRegisteredScene) {
   Engine::Runtime::Reset();
-  Content::RegisterAll({});
+  Content::RegisterAll();
   std::vector<std::string> listed = Content::SceneNames();
   std::sort(listed.begin(), listed.end());
   EXPECT_EQ(listed, Engine::SceneManager::RegisteredNames());

@@ -126,13 +126,18 @@ code=$?
 grep -q "^driller: fatal: $work/pkg/assets/config/gameplay.json: file is missing" "$log" ||
   fail "the missing gameplay.json was not named: $(tail -1 "$log")"
 
-# The bot digs, hauls and delivers.
-summary=$("$driller" --headless --scene GameplayScene --autoplay --seed 1 --frames 7200 --data-dir "$work/bot" 2>/dev/null)
-tiles=$(grep -o '"tiles_broken":[0-9]*' <<<"$summary" | cut -d: -f2)
-delivered=$(grep -o '"pickups_delivered":[0-9]*' <<<"$summary" | cut -d: -f2)
-[ "${tiles:-0}" -ge 20 ] || fail "autoplay broke ${tiles:-no} tiles: $summary"
-[ "${delivered:-0}" -ge 3 ] || fail "autoplay delivered ${delivered:-no} pick-ups: $summary"
-[ "$(wc -l <<<"$summary")" -eq 1 ] || fail "the summary is not exactly one line"
+# The bot digs, hauls and delivers, started in the gameplay scene or from the boot scene (it
+# reaches the run through the home screen's Play button).
+for start in "--scene GameplayScene" ""; do
+  # shellcheck disable=SC2086
+  summary=$("$driller" --headless $start --autoplay --seed 1 --frames 7200 --data-dir "$work/bot${start##* }" 2>/dev/null)
+  tiles=$(grep -o '"tiles_broken":[0-9]*' <<<"$summary" | cut -d: -f2)
+  delivered=$(grep -o '"pickups_delivered":[0-9]*' <<<"$summary" | cut -d: -f2)
+  from=${start:-"--scene BootScene (the default)"}
+  [ "${tiles:-0}" -ge 20 ] || fail "autoplay from $from broke ${tiles:-no} tiles: $summary"
+  [ "${delivered:-0}" -ge 3 ] || fail "autoplay from $from delivered ${delivered:-no} pick-ups: $summary"
+  [ "$(wc -l <<<"$summary")" -eq 1 ] || fail "the summary from $from is not exactly one line"
+done
 
 [ $failures -eq 0 ] && echo "runner tests passed"
 exit $failures

@@ -1,4 +1,4 @@
-#include "autoplay/AutoplaySummary.h"
+#include "autoplay/AutoplayBot.h"
 #include "engine/core/SceneManager.h"
 #include "gameplay/tiles/TileManager.h"
 #include "tests/support/AllocationCounter.h"
@@ -17,11 +17,11 @@ constexpr int WarmUpFrames = 1500;
 constexpr int CountedFrames = 600;
 
 TEST(AutoplayAllocationTest, WarmDigFramesAllocateNothing) {
-  HeadlessGame game("autoplay-alloc", true);
-  Autoplay::AutoplaySummary::Reset();
+  HeadlessGame game("autoplay-alloc");
+  const auto& bot = Autoplay::AutoplayBot::Create(Kiv::Injection::InjectionContainer::Instance().SharedInjector());
   game.Load("GameplayScene");
   game.Frames(WarmUpFrames);
-  const Autoplay::AutoplaySummary warm = Autoplay::AutoplaySummary::Current();
+  const Autoplay::AutoplaySummary warm = bot.Summary();
   ASSERT_GT(warm.tilesBroken, 0);
   ASSERT_GT(warm.pickUpsDelivered, 0);
   auto* tiles = Engine::SceneManager::FindObjectOfType<Gameplay::TileManager>();
@@ -50,7 +50,7 @@ TEST(AutoplayAllocationTest, WarmDigFramesAllocateNothing) {
     frames += " frame " + std::to_string(a.frame) + ": " + std::to_string(a.count) + (a.broke ? " (a tile broke)" : "");
   EXPECT_EQ(total, 0u) << frames;
   // The counted frames were real play, not a stuck bot.
-  EXPECT_GT(Autoplay::AutoplaySummary::Current().tilesBroken, warm.tilesBroken);
+  EXPECT_GT(bot.Summary().tilesBroken, warm.tilesBroken);
 }
 
 } // namespace

@@ -23,7 +23,7 @@ size_t QuadsOfOneDraw(Content::CaveOverlay& overlay) {
 }
 
 TEST(CaveOverlayTest, TheDebugPanelSwitchesTheOverlayOnTheDigView) {
-  HeadlessGame game("cave-overlay", false);
+  HeadlessGame game("cave-overlay");
   game.Load("GameplayScene");
   game.Frames(3);
   auto* overlay = Engine::SceneManager::FindObjectOfType<Content::CaveOverlay>();

@@ -34,7 +34,7 @@ protected:
     InjectionContainer::Reset();
     Kiv::ContextManagement::ProjectInitializer::Reset();
     Content::GameConfig::Load(Content::GameConfig::DefaultDirectory());
-    Content::RegisterAll({});
+    Content::RegisterAll();
   }
   void TearDown() override {
     Engine::Runtime::Reset();

@@ -12,7 +12,7 @@ using TestSupport::HeadlessGame;
 // The home scene as a player first sees it, reached the way the game starts: through the boot
 // scene. A few frames settle its layout, tweens and music before counting.
 TEST(HomeAllocationTest, SteadyFramesAllocateNothing) {
-  HeadlessGame game("home-alloc", false);
+  HeadlessGame game("home-alloc");
   game.Load(Content::BootSceneName);
   game.Frames(30);
   ASSERT_EQ(HeadlessGame::ActiveScene(), "HomeScene");

@@ -33,7 +33,7 @@ class HeadlessGame {
 public:
   static constexpr float FrameSeconds = 1.0f / 60.0f;
 
-  HeadlessGame(const std::string& name, bool autoplay, uint64_t seed = 1)
+  explicit HeadlessGame(const std::string& name, uint64_t seed = 1)
       : _dir(std::filesystem::temp_directory_path() / ("driller-" + name + "-" + std::to_string(::getpid()))) {
     std::filesystem::remove_all(_dir);
     Engine::Runtime::Reset();
@@ -45,9 +45,7 @@ public:
     Content::GameConfig::Load(Content::GameConfig::DefaultDirectory());
     InstallPlatform();
     Content::InstallServices();
-    Content::Settings settings;
-    settings.Autoplay = autoplay;
-    Content::RegisterAll(settings);
+    Content::RegisterAll();
   }
   ~HeadlessGame() {
     Engine::SceneManager::Shutdown();

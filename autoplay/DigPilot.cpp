@@ -1,0 +1,233 @@
+#include "autoplay/DigPilot.h"
+
+#include "autoplay/AutoplaySummary.h"
+#include "autoplay/BotPointer.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
+#include "frame/Injector.h"
+#include "gameplay/cave/Map.h"
+#include "gameplay/cave/TileResourceMap.h"
+#include "gameplay/hero/DropAreaController.h"
+#include "gameplay/hero/HeroController.h"
+#include "gameplay/hero/HeroPickUpController.h"
+#include "gameplay/pickups/PickUpController.h"
+#include "gameplay/pickups/PickUpManager.h"
+#include "gameplay/run/InjectConstant.h"
+#include "gameplay/stats/IStatOwner.h"
+#include "gameplay/tiles/PrePopulatedTiles.h"
+#include "gameplay/tiles/TileManager.h"
+#include "lib/currency/CurrencyModel.h"
+#include "lib/input/SingleJoystick.h"
+
+#include <algorithm>
+#include <glm/geometric.hpp>
+
+namespace Autoplay {
+using Gameplay::IntVec2;
+
+namespace {
+constexpr int ReplanFrames = 20;
+constexpr int DigCost = 5;
+constexpr float PickUpSearchRadius = 14.0f;
+
+IntVec2 CellOf(const glm::vec3& p) { return IntVec2::ToIntVec2(p); }
+} // namespace
+
+DigPilot::DigPilot(std::shared_ptr<Kiv::Injection::Injector> injector, AutoplaySummary& summary)
+    : _injector(std::move(injector)), _summary(summary) {
+  _path.reserve(4096);
+}
+
+bool DigPilot::FindScene() {
+  using Engine::SceneManager;
+  _hero = SceneManager::FindObjectOfType<Gameplay::HeroController>();
+  _carrier = SceneManager::FindObjectOfType<Gameplay::HeroPickUpController>();
+  _tiles = SceneManager::FindObjectOfType<Gameplay::TileManager>();
+  _pickUps = SceneManager::FindObjectOfType<Gameplay::PickUpManager>();
+  _dropArea = SceneManager::FindObjectOfType<Gameplay::DropAreaController>();
+  _joystick = SceneManager::FindObjectOfType<Kiv::Inputs::SingleJoystick>();
+  auto& injector = *_injector;
+  _map = injector.Get<Gameplay::Map>();
+  _resources = injector.Get<Gameplay::TileResourceMap>();
+  if (!_hero || !_carrier || !_tiles || !_pickUps || !_dropArea || !_joystick || !_map || !_resources) return false;
+
+  if (!_brokenToken) _brokenToken = _tiles->OnTileBroken.Subscribe([this](IntVec2) { ++_summary.tilesBroken; });
+  _balance = injector.Get<Kiv::Currency::CurrencyModel>(Gameplay::InjectConstant::ResourceCurrency);
+  if (_balance && !_balanceToken)
+    _balanceToken = _balance->OnCurrencyChanged().Subscribe([this](const std::string&) { RecordBalance(); });
+
+  if (auto* open = SceneManager::FindObjectOfType<Gameplay::PrePopulatedTiles>())
+    for (Engine::Transform* child : open->GetTransform().Children()) _openAboveGround.insert(CellOf(child->Position()));
+  _openAboveGround.insert(IntVec2(0, 0));
+  return true;
+}
+
+void DigPilot::RecordBalance() {
+  auto& summary = _summary;
+  for (const auto& [uid, amount] : _balance->CurrencySave().GetCurrencies()) {
+    auto it = std::find_if(summary.resourceBalance.begin(), summary.resourceBalance.end(),
+                           [&key = uid](const auto& e) { return e.first == key; });
+    double before = it == summary.resourceBalance.end() ? 0.0 : it->second;
+    if (amount > before) summary.pickUpsDelivered += static_cast<int64_t>(amount - before + 0.5);
+    if (it == summary.resourceBalance.end())
+      summary.resourceBalance.emplace_back(uid, amount);
+    else
+      it->second = amount;
+  }
+}
+
+IntVec2 DigPilot::HeroCell() const { return CellOf(_hero->GetTransform().Position()); }
+
+int DigPilot::StepCost(IntVec2 from, IntVec2 cell) const {
+  // The ground's top is closed but for the shaft over the start cell.
+  if (std::min(from.y, cell.y) == 0 && std::max(from.y, cell.y) == 1 && cell.x != 0) return -1;
+  if (_openAboveGround.contains(cell)) return 1;
+  if (cell.y >= 1) return -1;
+  Gameplay::TileInfo info;
+  if (!_map->TryGet(cell, info) || !info.CanWalk) return -1;
+  return _tiles->IsRemoved(cell) ? 1 : DigCost;
+}
+
+bool DigPilot::NearestDeposit(IntVec2 from, IntVec2& out) const {
+  // Rings of growing radius: the first deposit found on the nearest ring wins.
+  const Gameplay::IntRect& b = _map->Bounds();
+  const int maxRadius = std::max(b.Width(), b.Height());
+  for (int r = 1; r <= maxRadius; ++r) {
+    for (int dy = -r; dy <= r; ++dy) {
+      for (int dx = -r; dx <= r; ++dx) {
+        if (std::abs(dx) != r && std::abs(dy) != r) continue;
+        IntVec2 c = from + IntVec2(dx, dy);
+        if (!b.Contains(c) || _tiles->IsRemoved(c) || !_resources->Contains(c)) continue;
+        out = c;
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+bool DigPilot::NearestFreePickUp(const glm::vec3& from, glm::vec3& out) const {
+  float best = PickUpSearchRadius;
+  bool found = false;
+  for (const auto& active : _pickUps->ActivePickUps()) {
+    if (!active.PickUp || _carrier->IsPickedUp(active.PickUp)) continue;
+    glm::vec3 p = active.PickUp->GetTransform().Position();
+    float d = glm::distance(p, from);
+    if (d < best) {
+      best = d;
+      out = p;
+      found = true;
+    }
+  }
+  return found;
+}
+
+bool DigPilot::PlanTo(IntVec2 goal) {
+  Gameplay::IntRect bounds = _map->Bounds();
+  for (IntVec2 c : _openAboveGround) bounds = bounds.Union(Gameplay::IntRect(c.x, c.y, 1, 1));
+  _pathIndex = 0;
+  _goalCell = goal;
+  return _pathfinder.Find(
+      HeroCell(), goal, bounds, [this](IntVec2 from, IntVec2 to) { return StepCost(from, to); }, _path);
+}
+
+void DigPilot::ChooseGoal() {
+  auto* carrySize = _injector->Get<Gameplay::Stats::ICarrySizeStatOwner>();
+  const int carried = _carrier->GrabbedCount();
+  const int limit = carrySize ? std::max(1, static_cast<int>(carrySize->Value())) : 3;
+  const glm::vec3 heroPos = _hero->GetTransform().Position();
+  glm::vec3 pickUp;
+  IntVec2 deposit;
+  if (carried < limit && NearestFreePickUp(heroPos, pickUp) && PlanTo(CellOf(pickUp)))
+    _goal = Goal::PickUp;
+  else if (carried > 0 && PlanTo(CellOf(_dropArea->GetTransform().Position())))
+    _goal = Goal::Deliver;
+  else if (NearestDeposit(HeroCell(), deposit) && PlanTo(deposit))
+    _goal = Goal::Deposit;
+  else {
+    _goal = Goal::None;
+    _path.clear();
+  }
+}
+
+glm::vec2 DigPilot::SteerDirection() {
+  const glm::vec3 p = _hero->GetTransform().Position();
+  const glm::vec2 here(p.x, p.y);
+  while (_pathIndex < _path.size()) {
+    glm::vec2 target(static_cast<float>(_path[_pathIndex].x), static_cast<float>(_path[_pathIndex].y));
+    // Close enough to the cell's centre (and not the last cell): aim at the next one.
+    if (glm::distance(target, here) < 0.35f && _pathIndex + 1 < _path.size()) {
+      ++_pathIndex;
+      continue;
+    }
+    glm::vec2 d = target - here;
+    float len = glm::length(d);
+    return len > 0.05f ? d / len : glm::vec2(0.0f);
+  }
+  return glm::vec2(0.0f);
+}
+
+void DigPilot::Steer(glm::vec2 direction) {
+  using Engine::Input;
+  const float reach = _joystick->Joystick().Settings().maxDistance;
+  if (glm::length(direction) < 0.01f) {
+    if (_pointerDown) Input::InjectPointerUp(BotPointer, _anchor + _lastDirection * reach);
+    _pointerDown = false;
+    return;
+  }
+  if (!_pointerDown) {
+    glm::ivec2 screen = Input::ScreenSize();
+    _anchor = glm::vec2(screen) * glm::vec2(0.3f, 0.3f);
+    Input::InjectPointerDown(BotPointer, _anchor);
+    _pointerDown = true;
+  }
+  Input::InjectPointerMove(BotPointer, _anchor + direction * reach);
+  _lastDirection = direction;
+}
+
+bool DigPilot::Update() {
+  if (!_hero && !FindScene()) return false;
+  if (!_hero || !_hero->GetGameObject().ActiveInHierarchy()) return false;
+
+  if (--_replanIn <= 0 || _pathIndex >= _path.size()) {
+    ChooseGoal();
+    _replanIn = ReplanFrames;
+  }
+  glm::vec2 direction = SteerDirection();
+
+  // Stuck against something the plan did not foresee: wiggle sideways for a moment.
+  const glm::vec3 p = _hero->GetTransform().Position();
+  _stuckFrames = glm::distance(p, _lastPosition) < 0.01f && glm::length(direction) > 0.0f ? _stuckFrames + 1 : 0;
+  _lastPosition = p;
+  if (_stuckFrames > 45) {
+    _wiggleFrames = 15;
+    _wiggle = glm::vec2(Engine::Random::Range(-1.0f, 1.0f), Engine::Random::Range(-1.0f, 1.0f));
+    _stuckFrames = 0;
+    _replanIn = 0;
+  }
+  // The pad delivers on entering its zone: one still carrying inside it rises out and comes
+  // back down.
+  if (_goal == Goal::Deliver && _carrier->GrabbedCount() > 0 && glm::length(direction) == 0.0f) _leavingPad = true;
+  if (_leavingPad) {
+    _leavingPad = p.y < _dropArea->GetTransform().Position().y + 3.0f;
+    if (_leavingPad) direction = {0.0f, 1.0f};
+  }
+  if (_wiggleFrames > 0 && glm::length(_wiggle) > 0.1f) {
+    --_wiggleFrames;
+    direction = glm::normalize(_wiggle);
+  }
+  Steer(direction);
+  return true;
+}
+
+DigPilot::~DigPilot() {
+  // The balance belongs to the scene's context and goes with the tile manager: while the one
+  // is alive, so is the other.
+  if (_tiles && _brokenToken) _tiles->OnTileBroken.Unsubscribe(_brokenToken);
+  if (_tiles && _balance && _balanceToken) _balance->OnCurrencyChanged().Unsubscribe(_balanceToken);
+  if (_pointerDown) Engine::Input::InjectPointerUp(BotPointer, _anchor);
+}
+
+} // namespace Autoplay

@@ -1,0 +1,96 @@
+#pragma once
+#include "autoplay/CavePathfinder.h"
+#include "engine/core/Event.h"
+#include "engine/core/Object.h"
+#include "gameplay/cave/IntVec2.h"
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <memory>
+#include <unordered_set>
+#include <vector>
+
+namespace Gameplay {
+class HeroController;
+class HeroPickUpController;
+class TileManager;
+class PickUpManager;
+class Map;
+class TileResourceMap;
+class DropAreaController;
+} // namespace Gameplay
+namespace Kiv::Currency {
+class CurrencyModel;
+}
+namespace Kiv::Inputs {
+class SingleJoystick;
+}
+namespace Kiv::Injection {
+class Injector;
+}
+
+namespace Autoplay {
+
+struct AutoplaySummary;
+
+// Plays one gameplay scene's dig run through the joystick's pointer path, as a finger would:
+// digs toward the nearest deposit, collects the pick-ups, flies back to the drop area and
+// delivers, repeats. The scene's objects are found by type, its bindings through the
+// injector; what it achieves is added to the summary.
+class DigPilot {
+public:
+  DigPilot(std::shared_ptr<Kiv::Injection::Injector> injector, AutoplaySummary& summary);
+  ~DigPilot();
+  DigPilot(const DigPilot&) = delete;
+  DigPilot& operator=(const DigPilot&) = delete;
+
+  // False while the scene has no hero to fly (not a gameplay scene, or not built yet).
+  bool Update();
+
+private:
+  enum class Goal { None, Deposit, PickUp, Deliver };
+
+  bool FindScene();
+  void ChooseGoal();
+  bool PlanTo(Gameplay::IntVec2 goal);
+  int StepCost(Gameplay::IntVec2 from, Gameplay::IntVec2 to) const;
+  glm::vec2 SteerDirection();
+  void Steer(glm::vec2 direction);
+  void RecordBalance();
+  bool NearestDeposit(Gameplay::IntVec2 from, Gameplay::IntVec2& out) const;
+  bool NearestFreePickUp(const glm::vec3& from, glm::vec3& out) const;
+  Gameplay::IntVec2 HeroCell() const;
+
+  Engine::Handle<Gameplay::HeroController> _hero;
+  Engine::Handle<Gameplay::HeroPickUpController> _carrier;
+  Engine::Handle<Gameplay::TileManager> _tiles;
+  Engine::Handle<Gameplay::PickUpManager> _pickUps;
+  Engine::Handle<Gameplay::DropAreaController> _dropArea;
+  Engine::Handle<Kiv::Inputs::SingleJoystick> _joystick;
+  std::shared_ptr<Kiv::Injection::Injector> _injector;
+  AutoplaySummary& _summary;
+  Gameplay::Map* _map = nullptr;
+  Gameplay::TileResourceMap* _resources = nullptr;
+  Kiv::Currency::CurrencyModel* _balance = nullptr;
+  Engine::EventToken _brokenToken = 0;
+  Engine::EventToken _balanceToken = 0;
+
+  std::unordered_set<Gameplay::IntVec2> _openAboveGround;
+  CavePathfinder _pathfinder;
+  std::vector<Gameplay::IntVec2> _path;
+  size_t _pathIndex = 0;
+  Goal _goal = Goal::None;
+  Gameplay::IntVec2 _goalCell{0, 0};
+  int _replanIn = 0;
+
+  bool _pointerDown = false;
+  glm::vec2 _anchor{0.0f};
+  glm::vec2 _lastDirection{0.0f};
+  glm::vec3 _lastPosition{0.0f};
+  int _stuckFrames = 0;
+  int _wiggleFrames = 0;
+  bool _leavingPad = false;
+  glm::vec2 _wiggle{0.0f};
+};
+
+} // namespace Autoplay

@@ -1,0 +1,45 @@
+#include "autoplay/AutoplayBot.h"
+#include "content/Content.h"
+#include "frame/InjectionContainer.h"
+#include "tests/support/HeadlessGame.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+using TestSupport::HeadlessGame;
+
+// Frames until the active scene is the named one; false when it never got there.
+bool FramesUntil(const std::string& scene, int limit) {
+  for (int i = 0; i < limit && HeadlessGame::ActiveScene() != scene; ++i) HeadlessGame::Frame();
+  return HeadlessGame::ActiveScene() == scene;
+}
+
+class AutoplayBotTest : public ::testing::Test {
+protected:
+  HeadlessGame _game{"autoplay-bot"};
+  const Autoplay::AutoplayBot& _bot =
+      Autoplay::AutoplayBot::Create(Kiv::Injection::InjectionContainer::Instance().SharedInjector());
+};
+
+TEST_F(AutoplayBotTest, FromTheBootSceneItTapsPlayAndDigs) {
+  _game.Load(Content::BootSceneName);
+  ASSERT_TRUE(FramesUntil("HomeScene", 600));
+  ASSERT_TRUE(FramesUntil("GameplayScene", 600)) << "the bot never pressed Play";
+  HeadlessGame::Frames(1800);
+  EXPECT_GT(_bot.Summary().tilesBroken, 0);
+}
+
+TEST_F(AutoplayBotTest, ItOutlivesSceneLoadsAndPlaysEveryRunItReaches) {
+  _game.Load("GameplayScene");
+  HeadlessGame::Frames(1200);
+  const int64_t firstRun = _bot.Summary().tilesBroken;
+  ASSERT_GT(firstRun, 0);
+  // Back home, as Escape does: the bot taps Play again and digs the new cave.
+  _game.Load("HomeScene");
+  ASSERT_TRUE(FramesUntil("GameplayScene", 600));
+  HeadlessGame::Frames(1200);
+  EXPECT_GT(_bot.Summary().tilesBroken, firstRun);
+}
+
+} // namespace
