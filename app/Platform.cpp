@@ -1,6 +1,5 @@
 #include "app/Platform.h"
 
-#include "engine/audio/AudioClips.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -51,7 +50,6 @@ void Platform::Open(const Options& options) {
   SyncScreenSize();
   if (!_headless) Engine::DebugPanel::Initialize();
   Engine::AudioSystem::Initialize(_headless);
-  Engine::AudioClips::Initialize();
 }
 
 void Platform::Close() {

@@ -2,12 +2,14 @@
 
 #include "content/project/ProjectTemplate.h"
 #include "content/scenes/Scenes.h"
+#include "content/sounds/SoundBank.h"
 #include "content/templates/hero/HeroTemplates.h"
 #include "content/templates/tiles/TileTemplates.h"
 
 namespace Content {
 
 void RegisterAll() {
+  RegisterSounds();
   RegisterProjectTemplate();
   RegisterTileTemplates();
   RegisterHeroTemplates();

@@ -6,7 +6,7 @@ namespace Content {
 
 inline constexpr const char* BootSceneName = "BootScene";
 
-// Registers every template and scene of the game with the engine.
+// Registers the game's sounds and every template and scene of the game with the engine.
 void RegisterAll();
 // The names of the scenes RegisterAll registers, known without registering or starting
 // anything (the runner checks --scene against them before the platform opens).

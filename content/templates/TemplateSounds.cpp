@@ -1,12 +1,12 @@
 #include "content/templates/TemplateSounds.h"
 
-#include "engine/audio/AudioClips.h"
+#include "content/sounds/SoundBank.h"
 #include "lib/audio/AudioData.h"
 
 namespace Content {
 
 Kiv::Audio::AudioData& MakeSound(Kiv::Audio::AudioData& data, const char* clip, float volume, float low, float high) {
-  Engine::AudioClips::Initialize();
+  RegisterSounds();
   data.AddClip(clip);
   data.Volume = volume;
   data.RandomizePitch = true;

@@ -1,7 +1,5 @@
 #include "engine/audio/AudioClips.h"
 
-#include "engine/audio/SoundBank.h"
-
 #include <algorithm>
 #include <stdexcept>
 #include <utility>
@@ -10,7 +8,6 @@ namespace Engine {
 namespace {
 struct Library {
   std::vector<std::shared_ptr<const AudioClip>> Clips;
-  bool Synthesised = false;
 };
 
 Library& State() {
@@ -23,14 +20,6 @@ auto Find(std::string_view name) {
   return std::find_if(clips.begin(), clips.end(), [&](const auto& c) { return c->Name() == name; });
 }
 } // namespace
-
-void AudioClips::Initialize() {
-  if (std::exchange(State().Synthesised, true)) return;
-  for (const ClipRecipe& recipe : SoundBankRecipes()) {
-    std::vector<float> samples = recipe.Render(SampleRate);
-    Add(AudioClip::FromSamples(std::string(recipe.Name), samples, SampleRate));
-  }
-}
 
 void AudioClips::Add(std::shared_ptr<const AudioClip> clip) {
   if (!clip) throw std::invalid_argument("AudioClips::Add needs a clip");
@@ -55,9 +44,6 @@ std::vector<std::string> AudioClips::Names() {
   return names;
 }
 
-void AudioClips::Clear() {
-  State().Clips.clear();
-  State().Synthesised = false;
-}
+void AudioClips::Clear() { State().Clips.clear(); }
 
 } // namespace Engine

@@ -8,15 +8,12 @@
 
 namespace Engine {
 
-// The clip library, by name. Initialize synthesises the built-in sounds: "jetpack_hum" and
-// "music_loop" (loops), "drill_hit", "tile_break", "pickup", "drop", "deliver", "shot",
-// "hit", "explosion" and "ui_click".
+// The clip library, by name. The engine brings no sounds of its own: the game adds its clips
+// (synthesised with Synth, at SampleRate) at start-up and plays them by name.
 class AudioClips {
 public:
   static constexpr int SampleRate = 44100;
 
-  // Synthesises the built-in clips once; later calls do nothing.
-  static void Initialize();
   // Adds or replaces a clip under its name.
   static void Add(std::shared_ptr<const AudioClip> clip);
   static bool Has(std::string_view name);

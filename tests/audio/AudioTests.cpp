@@ -49,9 +49,8 @@ protected:
 TEST_F(AudioTest, HeadlessRunsLogNoWarningOrError) {
   LogCapture capture;
   AudioSystem::Initialize(true);
-  AudioClips::Initialize();
   AudioSource source;
-  source.SetClip(AudioClips::Get("explosion"));
+  source.SetClip(OneSecondClip());
   source.SetOutputGroup(AudioMixer::FindGroup("Sfx"));
   source.Play();
   AudioMixer::SetFloat("SfxVolume", -10.0f);
@@ -205,7 +204,7 @@ TEST(AudioClipTest, SamplesAreClampedAndSanitised) {
 }
 
 TEST(AudioClipsTest, UnknownNamesAreClearErrors) {
-  AudioClips::Initialize();
+  AudioClips::Add(OneSecondClip());
   try {
     AudioClips::Get("no_such_clip");
     FAIL() << "expected an error";

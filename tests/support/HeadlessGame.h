@@ -2,7 +2,6 @@
 #include "content/Content.h"
 #include "content/Services.h"
 #include "content/config/GameConfig.h"
-#include "engine/audio/AudioClips.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
 #include "engine/core/FrameLoop.h"
@@ -76,7 +75,6 @@ private:
     const glm::ivec2 screen = Engine::RenderSystem::ScreenSize();
     Engine::Input::SetScreenSize(screen.x, screen.y);
     Engine::AudioSystem::Initialize(true);
-    Engine::AudioClips::Initialize();
   }
 
   std::filesystem::path _dir;

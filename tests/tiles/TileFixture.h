@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/audio/AudioClips.h"
+#include "content/sounds/SoundBank.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -31,7 +31,7 @@ namespace TileTests {
 class CountingSound final : public Kiv::Audio::AudioData {
 public:
   CountingSound() : AudioData("Counting") {
-    Engine::AudioClips::Initialize();
+    Content::RegisterSounds();
     AddClip("tile_break");
   }
   int Plays = 0;

@@ -1,6 +1,7 @@
 #include "content/templates/hero/HeroTemplates.h"
 
 #include "content/config/GameConfig.h"
+#include "content/sounds/SoundBank.h"
 #include "content/templates/hero/HeroLayers.h"
 #include "content/templates/hero/HeroLooks.h"
 #include "content/templates/hero/HeroSounds.h"
@@ -41,7 +42,7 @@ constexpr glm::vec3 DropZoneSize{2.6f, 2.4f, 1.2f};
 
 // The jetpack's own looping source: its pitch and volume follow the flight.
 Engine::AudioSource* AddHum(GameObject& root, float volume, float pitch) {
-  Engine::AudioClips::Initialize();
+  RegisterSounds();
   auto* source = root.AddComponent<Engine::AudioSource>();
   source->SetClip(Engine::AudioClips::Get("jetpack_hum"));
   source->SetVolume(volume);

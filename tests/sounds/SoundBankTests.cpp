@@ -1,20 +1,30 @@
+#include "content/sounds/SoundBank.h"
 #include "engine/audio/AudioClips.h"
-#include "engine/audio/SoundBank.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
 #include <string>
 
-using namespace Engine;
+using namespace Content;
+using Engine::AudioClips;
 
-TEST(ClipLibraryTest, EveryBuiltInSoundIsPresent) {
-  AudioClips::Initialize();
+TEST(SoundBankTest, RegisteringAddsEveryGameSoundAndKeepsClipsAlreadyThere) {
+  AudioClips::Clear();
+  // A clip the game (or a test) put in place first is not replaced.
+  const float silence[] = {0.0f, 0.0f};
+  AudioClips::Add(Engine::AudioClip::FromSamples("hit", silence, AudioClips::SampleRate));
+  RegisterSounds();
   for (const char* name : {"jetpack_hum", "drill_hit", "tile_break", "pickup", "drop", "deliver", "shot", "hit",
                            "explosion", "ui_click", "music_loop"})
     EXPECT_TRUE(AudioClips::Has(name)) << name;
+  EXPECT_EQ(AudioClips::Get("hit")->SampleCount(), 2u);
+  const auto hum = AudioClips::Get("jetpack_hum");
+  RegisterSounds();
+  EXPECT_EQ(AudioClips::Get("jetpack_hum"), hum) << "a second call synthesises nothing again";
+  AudioClips::Clear();
 }
 
-TEST(ClipLibraryTest, SynthesisedSoundsAreAudibleFiniteAndUnclipped) {
+TEST(SoundBankTest, SynthesisedSoundsAreAudibleFiniteAndUnclipped) {
   for (const ClipRecipe& recipe : SoundBankRecipes()) {
     std::string name(recipe.Name);
     std::vector<float> s = recipe.Render(AudioClips::SampleRate);
@@ -37,7 +47,7 @@ TEST(ClipLibraryTest, SynthesisedSoundsAreAudibleFiniteAndUnclipped) {
   }
 }
 
-TEST(ClipLibraryTest, LoopsJoinWithoutAClick) {
+TEST(SoundBankTest, LoopsJoinWithoutAClick) {
   for (const ClipRecipe& recipe : SoundBankRecipes()) {
     if (!recipe.Loops) continue;
     std::string name(recipe.Name);

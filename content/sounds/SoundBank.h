@@ -3,18 +3,24 @@
 #include <string_view>
 #include <vector>
 
-namespace Engine {
+namespace Content {
 
-// How one clip of the built-in library is made. Render returns mono samples in [-1, 1] at
-// the given rate; looping clips end exactly where they begin.
+// How one of the game's sounds is made. Render returns mono samples in [-1, 1] at the given
+// rate; looping clips end exactly where they begin.
 struct ClipRecipe {
   std::string_view Name;
   bool Loops;
   std::vector<float> (*Render)(int sampleRate);
 };
 
-// The sounds every build carries, synthesised at start-up: no binary assets.
+// The game's sounds, synthesised at start-up: no binary assets. "jetpack_hum" and
+// "music_loop" loop; "drill_hit", "tile_break", "pickup", "drop", "deliver", "shot", "hit",
+// "explosion" and "ui_click" are one-shots.
 std::span<const ClipRecipe> SoundBankRecipes();
+
+// Synthesises every sound the engine's clip library does not hold yet and adds it there:
+// the first call does the work, later ones find the clips in place.
+void RegisterSounds();
 
 namespace SoundBank {
 std::vector<float> JetpackHum(int rate);
@@ -30,4 +36,4 @@ std::vector<float> UiClick(int rate);
 std::vector<float> MusicLoop(int rate);
 } // namespace SoundBank
 
-} // namespace Engine
+} // namespace Content

@@ -1,11 +1,11 @@
-#include "engine/audio/SoundBank.h"
+#include "content/sounds/SoundBank.h"
 #include "engine/audio/Synth.h"
 
 #include <cmath>
 
-namespace Engine::SoundBank {
+namespace Content::SoundBank {
 namespace {
-using namespace Synth;
+using namespace Engine::Synth;
 
 std::vector<float> Buffer(float seconds, int rate) {
   return std::vector<float>(static_cast<size_t>(seconds * static_cast<float>(rate)), 0.0f);
@@ -179,4 +179,4 @@ std::vector<float> UiClick(int rate) {
   return Finish(std::move(out), rate, 0.6f);
 }
 
-} // namespace Engine::SoundBank
+} // namespace Content::SoundBank

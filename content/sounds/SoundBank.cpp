@@ -1,8 +1,12 @@
-#include "engine/audio/SoundBank.h"
+#include "content/sounds/SoundBank.h"
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioClips.h"
 
 #include <array>
+#include <string>
 
-namespace Engine {
+namespace Content {
 
 std::span<const ClipRecipe> SoundBankRecipes() {
   static constexpr std::array<ClipRecipe, 11> recipes{{
@@ -21,4 +25,13 @@ std::span<const ClipRecipe> SoundBankRecipes() {
   return recipes;
 }
 
-} // namespace Engine
+void RegisterSounds() {
+  using Engine::AudioClips;
+  for (const ClipRecipe& recipe : SoundBankRecipes()) {
+    if (AudioClips::Has(recipe.Name)) continue;
+    std::vector<float> samples = recipe.Render(AudioClips::SampleRate);
+    AudioClips::Add(Engine::AudioClip::FromSamples(std::string(recipe.Name), samples, AudioClips::SampleRate));
+  }
+}
+
+} // namespace Content

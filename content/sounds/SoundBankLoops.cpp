@@ -1,12 +1,12 @@
-#include "engine/audio/SoundBank.h"
+#include "content/sounds/SoundBank.h"
 #include "engine/audio/Synth.h"
 
 #include <array>
 #include <cmath>
 
-namespace Engine::SoundBank {
+namespace Content::SoundBank {
 namespace {
-using namespace Synth;
+using namespace Engine::Synth;
 
 // The music: four bars of A minor (Am F C G) at 100 beats per minute. Every note is rendered
 // whole and whatever rings past the last bar wraps onto the first, so the loop is seamless.
@@ -167,4 +167,4 @@ std::vector<float> JetpackHum(int rate) {
   return air;
 }
 
-} // namespace Engine::SoundBank
+} // namespace Content::SoundBank
