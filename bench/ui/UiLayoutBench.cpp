@@ -1,3 +1,4 @@
+#include "content/icons/GameIcons.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
@@ -10,7 +11,6 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiIcons.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 
@@ -27,7 +27,7 @@ void BuildScreen() {
   Runtime::Reset();
   SceneManager::Register("Bench", [](Scene&) {});
   SceneManager::LoadSceneNow("Bench");
-  UiIcons::Ensure();
+  Content::GameIcons::Ensure();
   auto* canvas = GameObject::Create("Canvas")->AddComponent<Canvas>();
   GameObject* column = GameObject::Create("Column", &canvas->GetTransform());
   RectTransform::Of(*column).SetAnchors({0, 1}, {1, 1}).pivot = {0.5f, 1.0f};

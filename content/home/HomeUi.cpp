@@ -5,6 +5,7 @@
 #include "content/home/HomeStyle.h"
 #include "content/home/HomeUiRoot.h"
 #include "content/home/SettingsScreen.h"
+#include "content/icons/GameIcons.h"
 #include "engine/audio/AudioClips.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
@@ -12,10 +13,9 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Template.h"
 #include "engine/ui/Canvas.h"
-#include "frame/InjectionContainer.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiIcons.h"
 #include "engine/ui/UiSounds.h"
+#include "frame/InjectionContainer.h"
 
 namespace Content {
 namespace {
@@ -36,7 +36,7 @@ const Engine::Template& CanvasTemplate() {
 } // namespace
 
 void HomeUiRoot::Build() {
-  Engine::UiIcons::Ensure();
+  GameIcons::Ensure();
   Home::SettingsScreen::ApplyStoredSettings();
   _settings.CanvasRoot = &CanvasTemplate();
   _settings.screens = {

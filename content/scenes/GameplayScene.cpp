@@ -1,4 +1,5 @@
 #include "content/config/GameConfig.h"
+#include "content/icons/GameIcons.h"
 #include "content/run/CampBounds.h"
 #include "content/run/CampLooks.h"
 #include "content/run/DigDebugOptions.h"
@@ -16,7 +17,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiIcons.h"
 #include "frame/AutoBinder.h"
 #include "frame/AutoInjector.h"
 #include "frame/flow/GameplayContext.h"
@@ -118,7 +118,7 @@ void BuildControls(const GameConfig& config) {
 void RegisterGameplayScene() {
   Engine::SceneManager::Register("GameplayScene", [](Engine::Scene&) {
     const GameConfig& config = GameConfig::Get();
-    Engine::UiIcons::Ensure();
+    GameIcons::Ensure();
     BuildContext(config);
     BuildDigStartup(config);
     SetUpDigLighting();

@@ -1,3 +1,4 @@
+#include "content/icons/GameIcons.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
@@ -6,7 +7,6 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
-#include "engine/ui/UiIcons.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "tests/support/AllocationCounter.h"
 #include "tests/ui/UiRenderFixture.h"
@@ -22,7 +22,7 @@ protected:
   // A settings-like screen: a fitted column of rows, each with an icon, a rich-text label,
   // a rounded button and a slider or toggle.
   void BuildScreen() {
-    UiIcons::Ensure();
+    Content::GameIcons::Ensure();
     GameObject& column = Place("Column", {10, 10, 300, 220});
     auto* group = column.AddComponent<VerticalLayoutGroup>();
     group->spacing = 2;

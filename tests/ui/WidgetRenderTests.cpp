@@ -1,8 +1,8 @@
+#include "content/icons/GameIcons.h"
 #include "engine/render/Color.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/UiIcons.h"
 #include "tests/ui/UiRenderFixture.h"
 
 #include <algorithm>
@@ -81,8 +81,8 @@ TEST_F(WidgetRenderTest, MeshModifierRecoloursTheQuadsBeforeTheyAreDrawn) {
 }
 
 TEST_F(WidgetRenderTest, IconsDrawInTheirOwnColoursAndTintableOnesTakeTheTint) {
-  UiIcons::Ensure();
-  const auto& names = UiIcons::Names();
+  Content::GameIcons::Ensure();
+  const auto& names = Content::GameIcons::Names();
   for (size_t i = 0; i < names.size(); ++i) {
     auto* icon = Place("Icon", {float(i % 6) * 52.0f + 4, 180 - float(i / 6) * 56.0f, 48, 48}).AddComponent<Image>();
     icon->SetSprite(names[i]);

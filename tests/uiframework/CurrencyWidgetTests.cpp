@@ -1,10 +1,10 @@
+#include "content/icons/GameIcons.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/UiIcons.h"
 #include "lib/currency/CurrencyBar.h"
 #include "lib/ui/CurrencyWidgets.h"
 
@@ -30,7 +30,7 @@ TEST(CurrencyWidgetTest, BarWritesTheAuthoredFormatIntoARichLabelAndSetsTheIcon)
   Runtime::Reset();
   SceneManager::Register("S", [](Scene&) {});
   SceneManager::LoadSceneNow("S");
-  UiIcons::Ensure();
+  Content::GameIcons::Ensure();
   auto* label = GameObject::Create("Coins")->AddComponent<Label>();
   label->SetText("<sprite name={0}> {1}");
   auto* icon = GameObject::Create("Icon")->AddComponent<Image>();

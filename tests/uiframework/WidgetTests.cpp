@@ -1,3 +1,4 @@
+#include "content/icons/GameIcons.h"
 #include "engine/anim/Tweens.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
@@ -16,7 +17,6 @@
 #include "engine/ui/RichText.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
-#include "engine/ui/UiIcons.h"
 #include "engine/ui/UiSounds.h"
 #include "engine/ui/UiSystem.h"
 
@@ -217,7 +217,7 @@ TEST_F(WidgetTest, ReleasingAfterTheButtonWasDestroyedIsSafe) {
 }
 
 TEST_F(WidgetTest, LabelDrawsInlineSpritesAsTallAsALineAndWarnsOnceAboutUnknownOnes) {
-  UiIcons::Ensure();
+  Content::GameIcons::Ensure();
   GameObject* o = GameObject::Create("Label", &_canvas->GetTransform());
   RectTransform::Of(*o).SetAnchor({0, 0}).SetSize({400, 60});
   auto* label = o->AddComponent<Label>();
@@ -240,12 +240,12 @@ TEST_F(WidgetTest, LabelDrawsInlineSpritesAsTallAsALineAndWarnsOnceAboutUnknownO
 }
 
 TEST_F(WidgetTest, IconAtlasHasEveryIconWithOpaqueMiddlesAndClearCorners) {
-  const auto& atlas = UiIcons::Ensure();
-  ASSERT_EQ(UiIcons::Names().size(), 18u);
-  for (std::string_view name : UiIcons::Names()) {
+  const auto& atlas = Content::GameIcons::Ensure();
+  ASSERT_EQ(Content::GameIcons::Names().size(), 18u);
+  for (std::string_view name : Content::GameIcons::Names()) {
     const Sprite* sprite = atlas->GetSprite(name);
     ASSERT_NE(sprite, nullptr) << name;
-    EXPECT_EQ(sprite->Size, glm::vec2(UiIcons::IconSize));
+    EXPECT_EQ(sprite->Size, glm::vec2(Content::GameIcons::IconSize));
   }
   const Texture& texture = atlas->GetTexture();
   const Sprite* coin = atlas->GetSprite("coin");

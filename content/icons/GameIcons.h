@@ -4,21 +4,23 @@
 #include <vector>
 
 namespace Engine {
-
 class SpriteAtlas;
+}
 
-// The built-in icon atlas, drawn procedurally at start: "coin", "gem", "ore", "heart",
+namespace Content {
+
+// The game's icon atlas, drawn procedurally at start: "coin", "gem", "ore", "heart",
 // "shield", "bolt", "drill", "gear", "play", "pause", "back", "close", "sound_on",
 // "sound_off", "vibration", "lock", "star", "check". Glyph-like icons (play, pause, back,
 // close, check, sound, vibration, lock) are white so images can tint them.
-class UiIcons {
+class GameIcons {
 public:
   static constexpr std::string_view AtlasName = "UiIcons";
   static constexpr int IconSize = 64;
 
   // Draws and registers the atlas once; later calls return the same atlas.
-  static const std::shared_ptr<SpriteAtlas>& Ensure();
+  static const std::shared_ptr<Engine::SpriteAtlas>& Ensure();
   static const std::vector<std::string_view>& Names();
 };
 
-} // namespace Engine
+} // namespace Content

@@ -1,56 +1,23 @@
-#include "engine/ui/UiIcons.h"
+#include "content/icons/GameIcons.h"
 
 #include "engine/render/Color.h"
 #include "engine/render/SpriteAtlas.h"
-#include "engine/render/SpriteAtlasBuilder.h"
+#include "engine/ui/IconAtlas.h"
+#include "engine/ui/IconPainter.h"
 #include "engine/ui/IconShapes.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
-#include <functional>
-#include <string>
 
-namespace Engine {
+namespace Content {
 namespace {
-using namespace IconShapes;
+using namespace Engine::IconShapes;
+using Engine::Color;
+using Engine::IconPainter;
 using glm::vec2;
 
 constexpr float Pi = 3.14159265f;
 constexpr Color White{1.0f, 1.0f, 1.0f, 1.0f};
-
-// One icon being painted: straight-alpha RGBA floats, layers composited over each other.
-class IconPainter {
-public:
-  IconPainter() : _pixels(size_t(UiIcons::IconSize * UiIcons::IconSize), Color(0.0f)) {}
-
-  template <typename Sdf> void Fill(const Color& color, Sdf&& sdf) {
-    const int n = UiIcons::IconSize;
-    const float half = float(n) * 0.5f;
-    for (int y = 0; y < n; ++y)
-      for (int x = 0; x < n; ++x) {
-        const vec2 p{(float(x) + 0.5f) / half - 1.0f, 1.0f - (float(y) + 0.5f) / half};
-        const float coverage = std::clamp(0.5f - sdf(p) * half, 0.0f, 1.0f) * color.a;
-        if (coverage > 0.0f) Blend(_pixels[size_t(y * n + x)], color, coverage);
-      }
-  }
-
-  std::vector<uint8_t> Bytes() const {
-    std::vector<uint8_t> out;
-    out.reserve(_pixels.size() * 4);
-    for (const Color& c : _pixels)
-      for (int i = 0; i < 4; ++i) out.push_back(uint8_t(std::lround(std::clamp(c[i], 0.0f, 1.0f) * 255.0f)));
-    return out;
-  }
-
-private:
-  static void Blend(Color& dst, const Color& src, float a) {
-    const float outA = a + dst.a * (1.0f - a);
-    const glm::vec3 rgb = (glm::vec3(src) * a + glm::vec3(dst) * dst.a * (1.0f - a)) / outA;
-    dst = Color(rgb, outA);
-  }
-  std::vector<Color> _pixels;
-};
 
 vec2 Rotate(vec2 p, float angle) {
   const float c = std::cos(angle), s = std::sin(angle);
@@ -218,53 +185,42 @@ void Check(IconPainter& p) {
   });
 }
 
-struct IconDef {
-  std::string_view Name;
-  void (*Paint)(IconPainter&);
-};
-
-constexpr std::array<IconDef, 18> Icons{{{"coin", Coin},
-                                         {"gem", Gem},
-                                         {"ore", Ore},
-                                         {"heart", Heart},
-                                         {"shield", Shield},
-                                         {"bolt", Bolt},
-                                         {"drill", Drill},
-                                         {"gear", Gear},
-                                         {"play", Play},
-                                         {"pause", Pause},
-                                         {"back", Back},
-                                         {"close", Close},
-                                         {"sound_on", SoundOn},
-                                         {"sound_off", SoundOff},
-                                         {"vibration", Vibration},
-                                         {"lock", Lock},
-                                         {"star", Star},
-                                         {"check", Check}}};
+constexpr std::array<Engine::IconRecipe, 18> Icons{{{"coin", Coin},
+                                                    {"gem", Gem},
+                                                    {"ore", Ore},
+                                                    {"heart", Heart},
+                                                    {"shield", Shield},
+                                                    {"bolt", Bolt},
+                                                    {"drill", Drill},
+                                                    {"gear", Gear},
+                                                    {"play", Play},
+                                                    {"pause", Pause},
+                                                    {"back", Back},
+                                                    {"close", Close},
+                                                    {"sound_on", SoundOn},
+                                                    {"sound_off", SoundOff},
+                                                    {"vibration", Vibration},
+                                                    {"lock", Lock},
+                                                    {"star", Star},
+                                                    {"check", Check}}};
 
 } // namespace
 
-const std::shared_ptr<SpriteAtlas>& UiIcons::Ensure() {
-  static std::shared_ptr<SpriteAtlas> atlas;
+const std::shared_ptr<Engine::SpriteAtlas>& GameIcons::Ensure() {
+  static std::shared_ptr<Engine::SpriteAtlas> atlas;
   // Drawn again only when the registry was cleared (tests), since the pixels never change.
-  if (atlas && SpriteAtlas::Find(AtlasName) == atlas) return atlas;
-  SpriteAtlasBuilder builder;
-  for (const IconDef& icon : Icons) {
-    IconPainter painter;
-    icon.Paint(painter);
-    builder.Add(std::string(icon.Name), IconSize, IconSize, painter.Bytes());
-  }
-  atlas = builder.Build(std::string(AtlasName));
+  if (atlas && Engine::SpriteAtlas::Find(AtlasName) == atlas) return atlas;
+  atlas = Engine::DrawIconAtlas(AtlasName, Icons, IconSize);
   return atlas;
 }
 
-const std::vector<std::string_view>& UiIcons::Names() {
+const std::vector<std::string_view>& GameIcons::Names() {
   static const std::vector<std::string_view> names = [] {
     std::vector<std::string_view> out;
-    for (const IconDef& icon : Icons) out.push_back(icon.Name);
+    for (const Engine::IconRecipe& icon : Icons) out.push_back(icon.Name);
     return out;
   }();
   return names;
 }
 
-} // namespace Engine
+} // namespace Content

@@ -1,0 +1,22 @@
+#pragma once
+#include <memory>
+#include <span>
+#include <string_view>
+
+namespace Engine {
+
+class IconPainter;
+class SpriteAtlas;
+
+// How one icon is drawn: its sprite name and the shapes it paints.
+struct IconRecipe {
+  std::string_view Name;
+  void (*Paint)(IconPainter&);
+};
+
+// Paints every recipe into a square of iconSize pixels and registers the icons as one sprite
+// atlas under atlasName, so images and rich-text labels find them by sprite name.
+std::shared_ptr<SpriteAtlas> DrawIconAtlas(std::string_view atlasName, std::span<const IconRecipe> recipes,
+                                           int iconSize);
+
+} // namespace Engine
