@@ -34,7 +34,8 @@ void BuildHut(Engine::Transform& camp) {
   auto roof = Lit({0.75f, 0.22f, 0.18f, 1});
   auto window = Lit({1.0f, 0.85f, 0.45f, 1}, {0.9f, 0.7f, 0.3f, 1});
   Box("HutBody", &camp, {-5.0f, 1.4f, 0.6f}, {2.6f, 1.8f, 1.6f}, wood);
-  Engine::GameObject& top = Box("HutRoof", &camp, {-5.0f, 2.75f, 0.6f}, {3.2f, 1.0f, 2.0f}, roof, Engine::Meshes::Cone());
+  Engine::GameObject& top =
+      Box("HutRoof", &camp, {-5.0f, 2.75f, 0.6f}, {3.2f, 1.0f, 2.0f}, roof, Engine::Meshes::Cone());
   top.GetTransform().SetLocalScale({3.2f, 1.0f, 2.0f});
   Box("HutWindow", &camp, {-5.4f, 1.5f, -0.21f}, {0.6f, 0.5f, 0.05f}, window);
   Box("HutDoor", &camp, {-4.5f, 1.05f, -0.21f}, {0.6f, 1.1f, 0.05f}, Lit({0.3f, 0.2f, 0.12f, 1}));

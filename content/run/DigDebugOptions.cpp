@@ -2,13 +2,10 @@
 
 #include "content/config/GameConfig.h"
 #include "content/run/CaveOverlay.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/platform/debug/DebugOptionSet.h"
 #include "engine/platform/debug/DebugRegistry.h"
-#include "frame/InjectionContainer.h"
 #include "gameplay/cave/CaveGenerator.h"
-#include "gameplay/run/InjectConstant.h"
 #include "gameplay/tiles/TileManager.h"
 #include "lib/currency/CurrencyModel.h"
 
@@ -16,19 +13,17 @@ namespace Content {
 
 void DigDebugOptions::Start() {
   _overlay = GetGameObject().AddComponent<CaveOverlay>();
-  _overlay->generator = Engine::SceneManager::FindObjectOfType<Gameplay::CaveGenerator>();
+  _overlay->generator = generator;
   Engine::DebugOptionSet options("Dig");
   options.AddBool(
       "Cave", "Cave overlay", [this] { return _overlay->IsVisible(); }, [this](bool on) { _overlay->SetVisible(on); });
-  options.AddAction("Cave", "Reveal map", [] {
-    if (auto* tiles = Engine::SceneManager::FindObjectOfType<Gameplay::TileManager>()) tiles->RevealMap();
+  options.AddAction("Cave", "Reveal map", [this] {
+    if (_tiles) _tiles->RevealMap();
   });
-  options.AddAction("Resources", "Add 10 of each resource", [] {
-    auto* balance = Kiv::Injection::InjectionContainer::Instance().Injector().Get<Kiv::Currency::CurrencyModel>(
-        Gameplay::InjectConstant::ResourceCurrency);
-    if (!balance) return;
+  options.AddAction("Resources", "Add 10 of each resource", [this] {
+    if (!_balance) return;
     for (const auto& currency : GameConfig::Get().currencies.currencies)
-      if (currency.Uid != "coin") balance->ChangeCurrency(currency.Uid, 10);
+      if (currency.Uid != "coin") _balance->ChangeCurrency(currency.Uid, 10);
   });
   options.AddFloat(
       "Time", "Time scale", [] { return Engine::Time::TimeScale(); }, [](float v) { Engine::Time::SetTimeScale(v); },

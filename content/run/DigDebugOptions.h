@@ -1,6 +1,16 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/platform/debug/DebugRegistration.h"
+#include "frame/InjectPoints.h"
+#include "gameplay/run/InjectConstant.h"
+
+namespace Gameplay {
+class CaveGenerator;
+class TileManager;
+} // namespace Gameplay
+namespace Kiv::Currency {
+class CurrencyModel;
+}
 
 namespace Content {
 
@@ -9,12 +19,21 @@ class CaveOverlay;
 // The dig scene's debug-panel options, and the cave overlay they switch; they leave the panel
 // with the scene.
 class DigDebugOptions final : public Engine::Component {
+  KIV_INJECTABLE(DigDebugOptions);
+
 public:
+  // Editor-set: the generator whose last cave the overlay shows.
+  Gameplay::CaveGenerator* generator = nullptr;
+
   void Start() override;
 
 private:
   CaveOverlay* _overlay = nullptr;
   Engine::DebugRegistration _registration;
+  Gameplay::TileManager* _tiles = nullptr;
+  Kiv::Currency::CurrencyModel* _balance = nullptr;
 };
+KIV_INJECT_POINTS(DigDebugOptions, void, KIV_INJECT(_tiles),
+                  KIV_INJECT(_balance, Gameplay::InjectConstant::ResourceCurrency));
 
 } // namespace Content

@@ -1,8 +1,6 @@
 #include "content/run/ResourceHud.h"
 
 #include "engine/ui/Label.h"
-#include "frame/InjectionContainer.h"
-#include "gameplay/run/InjectConstant.h"
 #include "lib/currency/CurrencyConfigData.h"
 #include "lib/currency/CurrencyModel.h"
 
@@ -11,11 +9,9 @@
 
 namespace Content {
 
-void ResourceHud::Start() {
+void ResourceHud::OnReady() {
   _text.reserve(256);
-  _balance = Kiv::Injection::InjectionContainer::Instance().Injector().Get<Kiv::Currency::CurrencyModel>(
-      Gameplay::InjectConstant::ResourceCurrency);
-  if (_balance) _token = _balance->OnCurrencyChanged().Subscribe([this](const std::string&) { Refresh(); });
+  _token = _balance->OnCurrencyChanged().Subscribe([this](const std::string&) { Refresh(); });
   Refresh();
 }
 

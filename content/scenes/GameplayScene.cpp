@@ -30,7 +30,7 @@ namespace Content {
 namespace {
 using Engine::GameObject;
 
-void BuildContext(const GameConfig& config) {
+Gameplay::CaveGenerator& BuildContext(const GameConfig& config) {
   GameObject* root = GameObject::Create("GameplayContext", nullptr, false);
   auto* generator = root->AddComponent<Gameplay::CaveGenerator>();
   config.ApplyTo(*generator);
@@ -42,6 +42,7 @@ void BuildContext(const GameConfig& config) {
   context->heroData = &config.hero;
   context->pickUpConfigData = &config.pickUps;
   root->SetActive(true);
+  return *generator;
 }
 
 void BuildDigStartup(const GameConfig& config) {
@@ -49,6 +50,7 @@ void BuildDigStartup(const GameConfig& config) {
   auto* startup = go->AddComponent<DigStartup>();
   startup->width = config.mapSizes.front().Width();
   startup->height = config.mapSizes.front().Height();
+  go->AddComponent<Kiv::Injection::AutoInjector>()->Add(startup);
   go->SetActive(true);
 }
 
@@ -105,6 +107,7 @@ void BuildControls(const GameConfig& config) {
   auto* hud = hudObject->AddComponent<ResourceHud>();
   hud->label = label;
   hud->currencies = &config.currencies;
+  hudObject->AddComponent<Kiv::Injection::AutoInjector>()->Add(hud);
 
   GameObject* stickObject = GameObject::Create("SingleJoystick", nullptr, false);
   auto* stick = stickObject->AddComponent<Kiv::Inputs::SingleJoystick>();
@@ -119,7 +122,7 @@ void RegisterGameplayScene() {
   Engine::SceneManager::Register("GameplayScene", [](Engine::Scene&) {
     const GameConfig& config = GameConfig::Get();
     GameIcons::Ensure();
-    BuildContext(config);
+    Gameplay::CaveGenerator& generator = BuildContext(config);
     BuildDigStartup(config);
     SetUpDigLighting();
     BuildCampLooks();
@@ -137,7 +140,11 @@ void RegisterGameplayScene() {
     drop->SetActive(true);
 
     PlayMusicLoop(0.35f);
-    GameObject::Create("DebugOptions")->AddComponent<DigDebugOptions>();
+    GameObject* debug = GameObject::Create("DebugOptions", nullptr, false);
+    auto* options = debug->AddComponent<DigDebugOptions>();
+    options->generator = &generator;
+    debug->AddComponent<Kiv::Injection::AutoInjector>()->Add(options);
+    debug->SetActive(true);
     GameObject::Create("Back")->AddComponent<SceneSwitch>()->back = "HomeScene";
   });
 }

@@ -4,6 +4,9 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/ScreenBatch.h"
 #include "gameplay/cave/CaveGenerator.h"
+#include "gameplay/run/InjectConstant.h"
+#include "gameplay/tiles/TileManager.h"
+#include "lib/currency/CurrencyModel.h"
 #include "tests/support/AllocationCounter.h"
 #include "tests/support/HeadlessGame.h"
 
@@ -49,5 +52,24 @@ TEST(CaveOverlayTest, TheDebugPanelSwitchesTheOverlayOnTheDigView) {
   ASSERT_TRUE(Engine::DebugRegistry::Set("Cave", "Cave overlay", false));
   EXPECT_EQ(QuadsOfOneDraw(*overlay), 0u);
   Engine::RenderSystem::Screen().SetRecording(false);
+}
+
+TEST(CaveOverlayTest, TheDigActionsReachTheRunsBalanceAndTiles) {
+  HeadlessGame game("dig-actions");
+  game.Load("GameplayScene");
+  game.Frames(3);
+  auto* balance =
+      HeadlessGame::Injector().Get<Kiv::Currency::CurrencyModel>(Gameplay::InjectConstant::ResourceCurrency);
+  ASSERT_NE(balance, nullptr);
+  const double copper = balance->GetValue("copper");
+  ASSERT_TRUE(Engine::DebugRegistry::Invoke("Resources", "Add 10 of each resource"));
+  EXPECT_EQ(balance->GetValue("copper"), copper + 10);
+  EXPECT_EQ(balance->GetValue("coin"), 0) << "coins are not a run resource";
+
+  auto* tiles = Engine::SceneManager::FindObjectOfType<Gameplay::TileManager>();
+  ASSERT_NE(tiles, nullptr);
+  const size_t before = tiles->ActiveTileCount();
+  ASSERT_TRUE(Engine::DebugRegistry::Invoke("Cave", "Reveal map"));
+  EXPECT_GT(tiles->ActiveTileCount(), before);
 }
 } // namespace
