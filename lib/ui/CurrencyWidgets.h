@@ -1,11 +1,8 @@
 #pragma once
 #include "engine/core/Object.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "lib/currency/ICurrencyLabel.h"
-
-namespace Engine {
-class Image;
-class Label;
-} // namespace Engine
 
 namespace Kiv::UI {
 
