@@ -5,7 +5,7 @@
 #include "autoplay/AutoplayBot.h"
 #include "content/Content.h"
 #include "content/Services.h"
-#include "content/config/GameConfig.h"
+#include "content/config/ConfigAssets.h"
 #include "engine/core/Application.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Log.h"
@@ -100,7 +100,7 @@ int Run(const Options& options) {
   if (options.Seed) Engine::Random::Seed(*options.Seed);
 
   // Configuration errors stop start-up before any window opens.
-  Content::GameConfig::Load(Content::GameConfig::DefaultDirectory());
+  Content::LoadConfigAssets(Content::ConfigDirectory());
   Platform platform(options);
   Teardown teardown;
   Engine::Application::SetHeadless(platform.Headless());

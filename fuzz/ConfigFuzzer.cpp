@@ -1,6 +1,6 @@
 // Feeds bytes as one designer file (each family in turn, the others as shipped) through the
 // game's configuration loader: any input loads or throws a ConfigError naming a file.
-#include "content/config/GameConfig.h"
+#include "content/config/ConfigAssets.h"
 #include "engine/core/Log.h"
 #include "lib/config/ConfigError.h"
 
@@ -48,7 +48,7 @@ void Check(std::string_view family, const uint8_t* data, size_t size) {
   std::ofstream(dir / (std::string(family) + ".json"), std::ios::binary | std::ios::trunc)
       .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   try {
-    Content::GameConfig::Load(dir);
+    Content::LoadConfigAssets(dir);
   } catch (const Kiv::Config::ConfigError& e) {
     if (std::string_view(e.what()).find(".json") == std::string_view::npos)
       Fail(family, "a configuration error that names no file", e.what());

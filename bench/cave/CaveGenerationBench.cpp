@@ -7,7 +7,6 @@
 #include "gameplay/cave/TileResourceMap.h"
 
 #include <benchmark/benchmark.h>
-
 #include <memory>
 
 using namespace Gameplay;
@@ -21,9 +20,10 @@ struct CaveBench {
     const TileResourceData& copper = config.tileResources[0];
     const TileResourceData& iron = config.tileResources[1];
     generator = Engine::GameObject::Create("Cave")->AddComponent<CaveGenerator>();
-    generator->tileResourceConfigData = &config;
-    generator->tileResourceGenDataList = {{{{{3, {&copper, 1}}, {1, {&iron, 1}}}}, 1}, {{{{1, {&copper, 1}}, {3, {&iron, 1}}}}, 6}};
-    generator->tileResourceQuantity = {{&copper, 2.0f, {1.0f, 1.1f}}, {&iron, 1.0f, {1.0f, 1.05f}}};
+    generator->settings.tileResourceConfigData = &config;
+    generator->settings.tileResourceGenDataList = {{{{{3, {&copper, 1}}, {1, {&iron, 1}}}}, 1},
+                                                   {{{{1, {&copper, 1}}, {3, {&iron, 1}}}}, 6}};
+    generator->settings.tileResourceQuantity = {{&copper, 2.0f, {1.0f, 1.1f}}, {&iron, 1.0f, {1.0f, 1.05f}}};
   }
   ~CaveBench() { Engine::Runtime::Reset(); }
 

@@ -1,4 +1,4 @@
-#include "content/config/GameConfig.h"
+#include "content/config/ConfigAssets.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
@@ -96,7 +96,7 @@ private:
   }
 
   const Gameplay::PickUpData& Kind(int i) const {
-    const auto& kinds = Content::GameConfig::Get().pickUps.kinds;
+    const auto& kinds = Content::ConfigAssets().Get<Gameplay::PickUpConfigData>("pickups").kinds;
     return kinds[static_cast<size_t>(i) % kinds.size()];
   }
 

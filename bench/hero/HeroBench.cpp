@@ -1,4 +1,4 @@
-#include "content/config/GameConfig.h"
+#include "content/config/ConfigAssets.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Time.h"
 #include "tests/support/ShippedHeroRig.h"
@@ -11,7 +11,7 @@ namespace {
 
 // The shipped hero rig with the ore it hauls.
 struct Rig : TestSupport::ShippedHeroRig {
-  const Gameplay::PickUpData* ore = Content::GameConfig::Get().pickUps.FindPickUpData("CopperOre");
+  const Gameplay::PickUpData* ore = &Content::ConfigAssets().Get<Gameplay::PickUpData>("CopperOre");
 
   static void Frame() { Engine::FrameLoop::RunFrame(Engine::Time::FixedDeltaTime()); }
 };

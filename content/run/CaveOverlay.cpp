@@ -50,11 +50,11 @@ private:
 };
 } // namespace
 
-bool CaveOverlay::IsVisible() const { return generator && generator->debugEnabled; }
+bool CaveOverlay::IsVisible() const { return generator && generator->settings.debugEnabled; }
 
 void CaveOverlay::SetVisible(bool visible) {
   if (!generator) return;
-  generator->debugEnabled = visible;
+  generator->settings.debugEnabled = visible;
   if (visible) generator->BuildDebugLabels();
 }
 

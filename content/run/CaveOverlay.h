@@ -14,7 +14,7 @@ class CaveOverlay final : public Engine::Component {
 public:
   Gameplay::CaveGenerator* generator = nullptr;
 
-  // Shown while the generator's debugEnabled is set.
+  // Shown while the generator's settings.debugEnabled is set.
   bool IsVisible() const;
   // Switching on labels the cave as it is now.
   void SetVisible(bool visible);

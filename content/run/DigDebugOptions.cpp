@@ -1,12 +1,13 @@
 #include "content/run/DigDebugOptions.h"
 
-#include "content/config/GameConfig.h"
+#include "content/config/ConfigAssets.h"
 #include "content/run/CaveOverlay.h"
 #include "engine/core/Time.h"
 #include "engine/platform/debug/DebugOptionSet.h"
 #include "engine/platform/debug/DebugRegistry.h"
 #include "gameplay/cave/CaveGenerator.h"
 #include "gameplay/tiles/TileManager.h"
+#include "lib/currency/CurrencyData.h"
 #include "lib/currency/CurrencyModel.h"
 
 namespace Content {
@@ -22,8 +23,8 @@ void DigDebugOptions::Start() {
   });
   options.AddAction("Resources", "Add 10 of each resource", [this] {
     if (!_balance) return;
-    for (const auto& currency : GameConfig::Get().currencies.currencies)
-      if (currency.Uid != "coin") _balance->ChangeCurrency(currency.Uid, 10);
+    for (const auto* currency : ConfigAssets().All<Kiv::Currency::CurrencyData>())
+      if (currency->Uid != "coin") _balance->ChangeCurrency(currency->Uid, 10);
   });
   options.AddFloat(
       "Time", "Time scale", [] { return Engine::Time::TimeScale(); }, [](float v) { Engine::Time::SetTimeScale(v); },

@@ -1,4 +1,4 @@
-#include "content/config/GameConfig.h"
+#include "content/config/ConfigAssets.h"
 #include "content/icons/GameIcons.h"
 #include "content/run/CampBounds.h"
 #include "content/run/CampLooks.h"
@@ -9,6 +9,7 @@
 #include "content/scenes/SceneSwitch.h"
 #include "content/scenes/Scenes.h"
 #include "content/templates/hero/HeroTemplates.h"
+#include "content/templates/tiles/TileScene.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/SceneManager.h"
@@ -21,44 +22,51 @@
 #include "frame/AutoInjector.h"
 #include "frame/flow/GameplayContext.h"
 #include "gameplay/cave/CaveGenerator.h"
+#include "gameplay/cave/MapData.h"
+#include "gameplay/hero/HeroData.h"
+#include "gameplay/pickups/PickUpConfigData.h"
+#include "gameplay/run/GameplayConfigData.h"
 #include "gameplay/run/InjectConstant.h"
+#include "gameplay/tiles/TileConfigData.h"
 #include "gameplay/tiles/TileManager.h"
+#include "lib/currency/CurrencyConfigData.h"
 #include "lib/input/JoystickPicture.h"
 #include "lib/input/SingleJoystick.h"
 
 namespace Content {
 namespace {
 using Engine::GameObject;
+using Kiv::Config::ConfigRegistry;
 
-Gameplay::CaveGenerator& BuildContext(const GameConfig& config) {
+Gameplay::CaveGenerator& BuildContext(const ConfigRegistry& assets) {
   GameObject* root = GameObject::Create("GameplayContext", nullptr, false);
   auto* generator = root->AddComponent<Gameplay::CaveGenerator>();
-  config.ApplyTo(*generator);
+  generator->settings = assets.Get<Gameplay::CaveGeneratorSettings>("cave");
   auto* context = root->AddComponent<Gameplay::GameplayContext>();
   context->caveGenerator = generator;
-  context->gameplayConfigData = &config.gameplay;
-  context->tileResourceConfigData = &config.tileResources;
-  context->tileConfigData = &config.tiles;
-  context->heroData = &config.hero;
-  context->pickUpConfigData = &config.pickUps;
+  context->gameplayConfigData = &assets.Get<Gameplay::GameplayConfigData>("gameplay");
+  context->tileResourceConfigData = &assets.Get<Gameplay::TileResourceConfigData>("cave");
+  context->tileConfigData = &assets.Get<Gameplay::TileConfigData>("tiles");
+  context->heroData = &assets.Get<Gameplay::HeroData>("hero");
+  context->pickUpConfigData = &assets.Get<Gameplay::PickUpConfigData>("pickups");
   root->SetActive(true);
   return *generator;
 }
 
-void BuildDigStartup(const GameConfig& config) {
+void BuildDigStartup(const ConfigRegistry& assets) {
   GameObject* go = GameObject::Create("DigStartup", nullptr, false);
   auto* startup = go->AddComponent<DigStartup>();
-  startup->width = config.mapSizes.front().Width();
-  startup->height = config.mapSizes.front().Height();
+  const auto& size = *assets.All<Gameplay::Data::MapData>().front();
+  startup->width = size.Width();
+  startup->height = size.Height();
   go->AddComponent<Kiv::Injection::AutoInjector>()->Add(startup);
   go->SetActive(true);
 }
 
-void BuildTileManager(const GameConfig& config) {
+void BuildTileManager(const ConfigRegistry& assets) {
   GameObject* go = GameObject::Create("TileManager", nullptr, false);
   auto* tiles = go->AddComponent<Gameplay::TileManager>();
-  config.ApplyTo(*tiles);
-  tiles->pickUpConfigData = &config.pickUps;
+  ConfigureTileManager(*tiles, assets);
   go->AddComponent<Kiv::Injection::AutoBinder>()->Add(tiles);
   go->AddComponent<Kiv::Injection::AutoInjector>()->Add(tiles);
   go->SetActive(true);
@@ -88,7 +96,7 @@ void BuildCameras(Engine::Transform& hero) {
 }
 
 // The joystick (world input under the UI) and the plain HUD.
-void BuildControls(const GameConfig& config) {
+void BuildControls(const ConfigRegistry& assets) {
   GameObject* canvasObject = GameObject::Create("GameplayCanvas", nullptr, false);
   auto* canvas = canvasObject->AddComponent<Engine::Canvas>();
   canvas->referenceResolution = {1280.0f, 720.0f};
@@ -106,7 +114,7 @@ void BuildControls(const GameConfig& config) {
   label->alignment = Engine::TextAnchor::MiddleLeft;
   auto* hud = hudObject->AddComponent<ResourceHud>();
   hud->label = label;
-  hud->currencies = &config.currencies;
+  hud->currencies = &assets.Get<Gameplay::Data::CurrencyConfigData>("currencies");
   hudObject->AddComponent<Kiv::Injection::AutoInjector>()->Add(hud);
 
   GameObject* stickObject = GameObject::Create("SingleJoystick", nullptr, false);
@@ -120,16 +128,16 @@ void BuildControls(const GameConfig& config) {
 
 void RegisterGameplayScene() {
   Engine::SceneManager::Register("GameplayScene", [](Engine::Scene&) {
-    const GameConfig& config = GameConfig::Get();
+    const ConfigRegistry& assets = ConfigAssets();
     GameIcons::Ensure();
-    Gameplay::CaveGenerator& generator = BuildContext(config);
-    BuildDigStartup(config);
+    Gameplay::CaveGenerator& generator = BuildContext(assets);
+    BuildDigStartup(assets);
     SetUpDigLighting();
     BuildCampLooks();
     BuildCampBounds();
     Engine::Templates::Get(HeroTemplateNames::PickUpManager).Clone();
-    BuildTileManager(config);
-    BuildControls(config);
+    BuildTileManager(assets);
+    BuildControls(assets);
 
     GameObject* hero = Engine::Templates::Get(HeroTemplateNames::Hero).Build();
     hero->GetTransform().SetPosition({0.0f, 1.2f, 0.0f});

@@ -51,10 +51,10 @@ void CaveGenerator::Generate(const MapGenInfo& mapGenInfo) {
   RunVerticalTrunk(maxBounds);
   RunCenterPropagation(maxBounds);
   RunDownPropagation(maxBounds);
-  _roomFlooder.Flood(*_map, *_roomMap, roomSize);
+  _roomFlooder.Flood(*_map, *_roomMap, settings.roomSize);
   PopulateTileResources(mapGenInfo);
   _debugLabels.Clear();
-  if (debugEnabled) BuildDebugLabels();
+  if (settings.debugEnabled) BuildDebugLabels();
 }
 
 void CaveGenerator::BuildDebugLabels() {
@@ -67,9 +67,9 @@ void CaveGenerator::Carve(IntVec2 cell) { _map->SetAt({true, 0, std::nullopt}, c
 void CaveGenerator::RunVerticalTrunk(const IntRect& maxBounds) {
   // The first walk climbs straight from the bottom centre to the top; later ones wander more.
   float upProbability = 0.0f;
-  const float increment = 100.0f / static_cast<float>(verticalWalkCount);
+  const float increment = 100.0f / static_cast<float>(settings.verticalWalkCount);
   RandomWalkUtils::Walk(
-      verticalWalkCount, {0, maxBounds.minY}, maxBounds.Height(), [this](IntVec2 cell) { Carve(cell); },
+      settings.verticalWalkCount, {0, maxBounds.minY}, maxBounds.Height(), [this](IntVec2 cell) { Carve(cell); },
       [&](IntVec2 cell) { return NextTrunkDirection(cell, maxBounds, upProbability); },
       [&] { upProbability += increment; });
 }
@@ -77,7 +77,7 @@ void CaveGenerator::RunVerticalTrunk(const IntRect& maxBounds) {
 void CaveGenerator::RunCenterPropagation(const IntRect& maxBounds) {
   SetDirectionWeights(1, 1, 2, 2);
   RandomWalkUtils::Walk(
-      centerWalkCount, maxBounds.Center(), maxBounds.Width(), [this](IntVec2 cell) { Carve(cell); },
+      settings.centerWalkCount, maxBounds.Center(), maxBounds.Width(), [this](IntVec2 cell) { Carve(cell); },
       [this](IntVec2 cell) {
         // Never climb out of the top row.
         if (cell.y == 0) _weightedDirections[UpEntry].second = 0;
@@ -90,7 +90,7 @@ void CaveGenerator::RunCenterPropagation(const IntRect& maxBounds) {
 void CaveGenerator::RunDownPropagation(const IntRect& maxBounds) {
   SetDirectionWeights(0, 1, 1, 1);
   RandomWalkUtils::Walk(
-      topWalkCount, IntVec2::Zero, maxBounds.Width(), [this](IntVec2 cell) { Carve(cell); },
+      settings.topWalkCount, IntVec2::Zero, maxBounds.Width(), [this](IntVec2 cell) { Carve(cell); },
       [this](IntVec2) { return PickWeightedDirection(); });
 }
 
@@ -131,7 +131,8 @@ void CaveGenerator::AddForcedResources(const MapGenInfo& mapGenInfo, const RoomI
 
 void CaveGenerator::PopulateTileResourceInRoom(const RoomInfo& room) {
   auto candidates = Kiv::Toolbox::ListPool::Get(room.Positions());
-  const int32_t clusters = Engine::Random::Range(minMaxTileResourceChunkPerRoom.x, minMaxTileResourceChunkPerRoom.y);
+  const int32_t clusters =
+      Engine::Random::Range(settings.minMaxTileResourceChunkPerRoom.x, settings.minMaxTileResourceChunkPerRoom.y);
   for (int32_t cluster = 0; cluster < clusters && !candidates->empty(); ++cluster) {
     const auto pick = static_cast<ptrdiff_t>(Engine::Random::Range(0, static_cast<int32_t>(candidates->size())));
     const IntVec2 seed = (*candidates)[static_cast<size_t>(pick)];
@@ -142,7 +143,8 @@ void CaveGenerator::PopulateTileResourceInRoom(const RoomInfo& room) {
 
     TileInfo seedInfo;
     _map->TryGet(seed, seedInfo);
-    const int32_t extra = Engine::Random::Range(minMaxTileResourcePerChunk.x, minMaxTileResourcePerChunk.y);
+    const int32_t extra =
+        Engine::Random::Range(settings.minMaxTileResourcePerChunk.x, settings.minMaxTileResourcePerChunk.y);
     const int32_t start = Engine::Random::Range(0, 4);
     for (int32_t j = 0; j < extra; ++j) {
       const IntVec2 neighbour = seed + IntRot4::Adjacents4[static_cast<size_t>((start + j) % 4)];
@@ -161,49 +163,50 @@ void CaveGenerator::AddDeposit(IntVec2 position, int32_t roomIndex) {
 void CaveGenerator::PlaceDeposit(const TileResourcePositionInfo& entry) {
   const int32_t index = GetTileResourceIndexAt(entry.RoomIndex);
   if (index < 0) return;
-  const TileResourceData& kind = tileResourceConfigData->TileResources()[static_cast<size_t>(index)];
+  const TileResourceData& kind = settings.tileResourceConfigData->TileResources()[static_cast<size_t>(index)];
   const std::optional<int32_t> quantity = GetTileResourceQuantity(kind, entry.RoomIndex);
   if (quantity) _tileResourceMap->SetAt({index, *quantity}, entry.Position);
 }
 
 const TileResourceGenData* CaveGenerator::ChooseGenData(int32_t roomIndex) const {
   // The deepest entry that has started by this room; the first entry when none has.
-  const TileResourceGenData* choice = &tileResourceGenDataList.front();
-  for (const TileResourceGenData& data : tileResourceGenDataList)
+  const TileResourceGenData* choice = &settings.tileResourceGenDataList.front();
+  for (const TileResourceGenData& data : settings.tileResourceGenDataList)
     if (data.StartDepth() <= roomIndex && data.StartDepth() > choice->StartDepth()) choice = &data;
   return choice;
 }
 
 int32_t CaveGenerator::GetTileResourceIndexAt(int32_t roomIndex) const {
-  if (tileResourceGenDataList.empty()) return 0;
+  if (settings.tileResourceGenDataList.empty()) return 0;
   const auto* drop = Kiv::Data::LootTableData<TileResourceData>::Drop(ChooseGenData(roomIndex)->TileResources(), false);
-  return drop ? tileResourceConfigData->GetIndex(drop->lootType) : -1;
+  return drop ? settings.tileResourceConfigData->GetIndex(drop->lootType) : -1;
 }
 
 std::optional<int32_t> CaveGenerator::GetTileResourceQuantity(const TileResourceData& kind, int32_t roomIndex) const {
-  const auto it = std::ranges::find(tileResourceQuantity, &kind, &TileResourceQuantityData::TileResourceData);
-  if (it == tileResourceQuantity.end()) return std::nullopt;
+  const auto it = std::ranges::find(settings.tileResourceQuantity, &kind, &TileResourceQuantityData::TileResourceData);
+  if (it == settings.tileResourceQuantity.end()) return std::nullopt;
   return it->QuantityAt(roomIndex);
 }
 
 bool CaveGenerator::ReportBadConfiguration() const {
-  if (!tileResourceConfigData || tileResourceConfigData->TileResources().empty()) {
+  if (!settings.tileResourceConfigData || settings.tileResourceConfigData->TileResources().empty()) {
     Engine::Log::Error("CaveGenerator has no tile resource kinds: the cave gets no deposits");
     return true;
   }
   auto reportMissingQuantity = [this](const TileResourceData& kind) {
-    if (std::ranges::find(tileResourceQuantity, &kind, &TileResourceQuantityData::TileResourceData) ==
-        tileResourceQuantity.end())
+    if (std::ranges::find(settings.tileResourceQuantity, &kind, &TileResourceQuantityData::TileResourceData) ==
+        settings.tileResourceQuantity.end())
       Engine::Log::Error("Tile resource {0} has no quantity entry", kind.name);
   };
-  if (tileResourceGenDataList.empty()) reportMissingQuantity(tileResourceConfigData->TileResources().front());
-  for (size_t entry = 0; entry < tileResourceGenDataList.size(); ++entry) {
-    const auto& items = tileResourceGenDataList[entry].TileResources().items;
+  if (settings.tileResourceGenDataList.empty())
+    reportMissingQuantity(settings.tileResourceConfigData->TileResources().front());
+  for (size_t entry = 0; entry < settings.tileResourceGenDataList.size(); ++entry) {
+    const auto& items = settings.tileResourceGenDataList[entry].TileResources().items;
     for (size_t item = 0; item < items.size(); ++item) {
       const TileResourceData* kind = items[item].lootData.lootType;
       if (!kind)
         Engine::Log::Error("Tile resource generation entry {0} has an empty loot entry {1}", entry, item);
-      else if (tileResourceConfigData->GetIndex(kind) < 0)
+      else if (settings.tileResourceConfigData->GetIndex(kind) < 0)
         Engine::Log::Error("Tile resource {0} of generation entry {1} is not listed in the tile resource configuration",
                            kind->name, entry);
       else

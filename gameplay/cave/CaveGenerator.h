@@ -2,15 +2,13 @@
 #include "engine/core/Component.h"
 #include "frame/InjectPoints.h"
 #include "gameplay/cave/CaveDebugLabels.h"
+#include "gameplay/cave/CaveGeneratorSettings.h"
 #include "gameplay/cave/IMapGenerator.h"
 #include "gameplay/cave/IntRect.h"
 #include "gameplay/cave/IntRot4.h"
 #include "gameplay/cave/OrderedCellSet.h"
 #include "gameplay/cave/RoomFlooder.h"
-#include "gameplay/cave/TileResourceConfigData.h"
-#include "gameplay/cave/TileResourceGenData.h"
 #include "gameplay/cave/TileResourcePositionInfo.h"
-#include "gameplay/cave/TileResourceQuantityData.h"
 
 #include <cstdint>
 #include <optional>
@@ -31,20 +29,7 @@ class CaveGenerator : public Engine::Component, public IMapGenerator {
 
 public:
   // Editor-set.
-  // Builds the debug overlay's labels with every cave; the overlay shows them while set.
-  bool debugEnabled = false;
-  int32_t verticalWalkCount = 10;
-  int32_t centerWalkCount = 30;
-  int32_t topWalkCount = 20;
-  // Room sizes in [x, y).
-  IntVec2 roomSize{10, 30};
-  // Deposit clusters per room in [x, y).
-  IntVec2 minMaxTileResourceChunkPerRoom{0, 2};
-  // Extra deposits around each cluster's seed in [x, y).
-  IntVec2 minMaxTileResourcePerChunk{0, 3};
-  std::vector<TileResourceGenData> tileResourceGenDataList;
-  std::vector<TileResourceQuantityData> tileResourceQuantity;
-  const TileResourceConfigData* tileResourceConfigData = nullptr;
+  CaveGeneratorSettings settings;
 
   // The run's maps, which Generate fills; the injector fills them in a scene, tests and
   // benchmarks hand them over here.
@@ -53,7 +38,7 @@ public:
   // Throws std::invalid_argument for a cave size below 1 x 1 and std::logic_error without maps.
   void Generate(const MapGenInfo& mapGenInfo) override;
 
-  // The overlay's labels of the last cave: empty unless debugEnabled was set when it was
+  // The overlay's labels of the last cave: empty unless settings.debugEnabled was set when it was
   // generated or BuildDebugLabels ran since.
   const CaveDebugLabels& DebugLabels() const { return _debugLabels; }
   // Labels the current maps (after a later switch-on, or after objectives amended them).

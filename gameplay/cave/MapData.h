@@ -1,10 +1,13 @@
 #pragma once
 #include <cstdint>
+#include <string_view>
 
 namespace Gameplay::Data {
 
 // The size of a chapter's cave (configuration).
 struct MapData {
+  static constexpr std::string_view AssetKind = "map size";
+
   int32_t width = 40;
   int32_t height = 120;
 

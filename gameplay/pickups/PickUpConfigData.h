@@ -10,6 +10,8 @@ namespace Gameplay {
 // Every pick-up kind and what each pays out. Entries point into kinds, so the object is
 // filled once and never copied.
 struct PickUpConfigData {
+  static constexpr std::string_view AssetKind = "pick-up configuration";
+
   std::vector<PickUpData> kinds;
   std::vector<PickUpConfigItemData> items;
 

@@ -1,11 +1,15 @@
 #pragma once
 #include "gameplay/run/IGameplayConfig.h"
 
+#include <string_view>
+
 namespace Gameplay {
 
 // The tuning asset. Defaults are those of a new asset: TileHpMultiplier 1 and AutoGrabEnabled
 // true, everything else 0 or off; designers' values come from assets/config/gameplay.json.
 struct GameplayConfigData final : IGameplayConfig {
+  static constexpr std::string_view AssetKind = "gameplay tuning";
+
   float heroDrag = 0;
   float tileRepulsionForce = 0;
   bool cardinalDirectionSnapEnabled = false;

@@ -3,12 +3,15 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace Gameplay::Stats {
 
 // A stat asset: names one float stored by an owner. Assets are compared by identity.
 class Stat {
 public:
+  static constexpr std::string_view AssetKind = "stat";
+
   explicit Stat(std::string name) : _name(std::move(name)) {}
   virtual ~Stat() = default;
   Stat(const Stat&) = delete;

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Engine {
@@ -12,6 +13,8 @@ namespace Gameplay {
 // The tile templates and base HP (configuration). Templates are named: the registry resolves
 // them when the tile manager starts, since configuration loads before templates exist.
 struct TileConfigData {
+  static constexpr std::string_view AssetKind = "tile configuration";
+
   // The breakable tile kinds; tile type k uses entry (k - 1) mod count.
   std::vector<std::string> tiles;
   std::string unbreakableTile;

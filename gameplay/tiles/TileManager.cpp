@@ -192,7 +192,7 @@ void TileManager::CreateUnbreakableTile(IntVec2 position) {
 
 void TileManager::CreateUnknownTile(IntVec2 position) {
   Engine::GameObject* cover = _unknownTilePool.Get(*_unknownTemplate);
-  cover->SetActive(unknownTileEnabled);
+  cover->SetActive(settings.unknownTileEnabled);
   cover->GetTransform().SetPosition(position.ToVector3());
   _unknownTiles.Set(position, cover);
 }
@@ -205,8 +205,8 @@ void TileManager::RemoveUnknownTile(IntVec2 position) {
 }
 
 void TileManager::RefreshInvisibleArea(IntVec2 origin) {
-  const int32_t w = visibleAreaWidth;
-  const int32_t h = visibleAreaHeight;
+  const int32_t w = settings.visibleAreaWidth;
+  const int32_t h = settings.visibleAreaHeight;
   for (int32_t i = 0; i < h; ++i) {
     for (int32_t j = 0; j < w; ++j) {
       const IntVec2 cell{origin.x - w / 2 + j, origin.y - h / 2 + i};

@@ -7,6 +7,7 @@
 #include "gameplay/pickups/IPickUpSpace.h"
 #include "gameplay/tiles/CellMap.h"
 #include "gameplay/tiles/TileController.h"
+#include "gameplay/tiles/TileManagerSettings.h"
 #include "gameplay/tiles/TileResourceController.h"
 #include "lib/toolbox/TemplatePool.h"
 
@@ -49,9 +50,7 @@ public:
   const TileResourceConfigData* tileResourceConfigData = nullptr;
   // Resolves the pick-up kinds that deposit kinds name.
   const PickUpConfigData* pickUpConfigData = nullptr;
-  bool unknownTileEnabled = true;
-  int32_t visibleAreaWidth = 15;
-  int32_t visibleAreaHeight = 11;
+  TileManagerSettings settings;
   // Clones made at start-up so that digging never clones in play: live tiles per tile kind (at
   // most the map's cells of that kind), covers, and deposits per deposit kind.
   int32_t prewarmTilesPerKind = 96;

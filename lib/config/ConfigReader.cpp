@@ -59,7 +59,7 @@ const ConfigReader::Json* ConfigReader::Find(std::string_view name) const {
   return it == _node->end() ? nullptr : &*it;
 }
 
-std::string ConfigReader::PathOf(std::string_view name) const {
+std::string ConfigReader::FieldPath(std::string_view name) const {
   return _path.empty() ? std::string(name) : fmt::format("{}.{}", _path, name);
 }
 
@@ -69,22 +69,22 @@ void ConfigReader::FailValue(const std::string& path, const Json* value, std::st
 }
 
 void ConfigReader::Fail(std::string_view name, std::string_view expected) const {
-  FailValue(PathOf(name), Find(name), expected);
+  FailValue(FieldPath(name), Find(name), expected);
 }
 
 ConfigReader ConfigReader::Child(std::string_view name) const {
   static const Json empty = Json::object();
   const Json* value = Find(name);
-  if (!value) return ConfigReader(_doc, &empty, PathOf(name));
-  if (!value->is_object()) FailValue(PathOf(name), value, "an object");
-  return ConfigReader(_doc, value, PathOf(name));
+  if (!value) return ConfigReader(_doc, &empty, FieldPath(name));
+  if (!value->is_object()) FailValue(FieldPath(name), value, "an object");
+  return ConfigReader(_doc, value, FieldPath(name));
 }
 
 std::vector<ConfigReader> ConfigReader::Items(std::string_view name) const {
   std::vector<ConfigReader> out;
   const Json* value = Find(name);
   if (!value) return out;
-  const std::string path = PathOf(name);
+  const std::string path = FieldPath(name);
   if (!value->is_array()) FailValue(path, value, "a list");
   out.reserve(value->size());
   for (size_t i = 0; i < value->size(); ++i) {

@@ -13,8 +13,9 @@
 namespace Kiv::Config {
 
 // A read-only view of one object of a designer JSON file. A field that is absent takes its
-// default; a field that is present but unusable (wrong type, out of range, unknown name)
-// throws ConfigError naming the file, the dotted field path and the value.
+// default; a field that is present but unusable (wrong type, out of range) throws ConfigError
+// naming the file, the dotted field path and the value. Names of other assets resolve through
+// ConfigRegistry.
 class ConfigReader {
 public:
   using Json = nlohmann::ordered_json;
@@ -28,6 +29,8 @@ public:
   // Dotted path of this object ("kinds[2]"); empty at the file's root.
   const std::string& Path() const { return _path; }
   bool Has(std::string_view name) const { return Find(name) != nullptr; }
+  // Dotted path of field name of this object ("kinds[2].template"), as messages show it.
+  std::string FieldPath(std::string_view name) const;
 
   // Supported T: bool, int, float, double, std::string.
   template <typename T> T Field(std::string_view name, T fallback) const;
@@ -43,13 +46,6 @@ public:
   // A list of plain values; absent reads as an empty list.
   template <typename T> std::vector<T> List(std::string_view name) const;
 
-  // A name that lookup resolves to a pointer (null when unknown); what names the kind of
-  // thing referred to in the message ("template").
-  template <typename Lookup> auto Reference(std::string_view name, std::string_view what, Lookup&& lookup) const;
-  // The same, but an absent field gives a null pointer.
-  template <typename Lookup>
-  auto OptionalReference(std::string_view name, std::string_view what, Lookup&& lookup) const;
-
   // For checks of the family's own: throws about field name (its value, or that it is missing).
   [[noreturn]] void Fail(std::string_view name, std::string_view expected) const;
 
@@ -58,7 +54,6 @@ private:
   ConfigReader(std::shared_ptr<const Document> doc, const Json* node, std::string path);
 
   const Json* Find(std::string_view name) const;
-  std::string PathOf(std::string_view name) const;
   [[noreturn]] void FailValue(const std::string& path, const Json* value, std::string_view expected) const;
 
   static bool Convert(const Json& v, bool& out);
@@ -79,11 +74,6 @@ private:
   std::string _path;
 };
 
-// Reads one configuration family into its typed object: T provides static T Read(const ConfigReader&).
-template <typename T> T Load(const std::filesystem::path& directory, std::string_view family) {
-  return T::Read(ConfigReader::Open(directory, family));
-}
-
 template <typename T> T ConfigReader::Read(const std::string& path, const Json& value) const {
   T out{};
   if (!Convert(value, out)) FailValue(path, &value, Expected(out));
@@ -98,25 +88,25 @@ template <typename T> std::string ConfigReader::Describe(const Range<T>& range) 
 
 template <typename T> T ConfigReader::Field(std::string_view name, T fallback) const {
   const Json* value = Find(name);
-  return value ? Read<T>(PathOf(name), *value) : fallback;
+  return value ? Read<T>(FieldPath(name), *value) : fallback;
 }
 
 template <typename T> T ConfigReader::Field(std::string_view name, T fallback, const Range<T>& range) const {
   const Json* value = Find(name);
   if (!value) return fallback;
-  T out = Read<T>(PathOf(name), *value);
-  if (!range.Contains(out)) FailValue(PathOf(name), value, Describe(range));
+  T out = Read<T>(FieldPath(name), *value);
+  if (!range.Contains(out)) FailValue(FieldPath(name), value, Describe(range));
   return out;
 }
 
 template <typename T> T ConfigReader::Required(std::string_view name) const {
   const Json* value = Find(name);
-  if (!value) FailValue(PathOf(name), nullptr, Expected(T{}));
-  return Read<T>(PathOf(name), *value);
+  if (!value) FailValue(FieldPath(name), nullptr, Expected(T{}));
+  return Read<T>(FieldPath(name), *value);
 }
 
 template <typename T> T ConfigReader::Required(std::string_view name, const Range<T>& range) const {
-  if (!Has(name)) FailValue(PathOf(name), nullptr, Describe(range));
+  if (!Has(name)) FailValue(FieldPath(name), nullptr, Describe(range));
   return Field<T>(name, T{}, range);
 }
 
@@ -124,24 +114,11 @@ template <typename T> std::vector<T> ConfigReader::List(std::string_view name) c
   std::vector<T> out;
   const Json* value = Find(name);
   if (!value) return out;
-  const std::string path = PathOf(name);
+  const std::string path = FieldPath(name);
   if (!value->is_array()) FailValue(path, value, "a list");
   out.reserve(value->size());
   for (size_t i = 0; i < value->size(); ++i) out.push_back(Read<T>(fmt::format("{}[{}]", path, i), (*value)[i]));
   return out;
-}
-
-template <typename Lookup>
-auto ConfigReader::Reference(std::string_view name, std::string_view what, Lookup&& lookup) const {
-  const std::string key = Required<std::string>(name);
-  auto found = lookup(key);
-  if (!found) FailValue(PathOf(name), Find(name), fmt::format("the name of a known {}", what));
-  return found;
-}
-
-template <typename Lookup>
-auto ConfigReader::OptionalReference(std::string_view name, std::string_view what, Lookup&& lookup) const {
-  return Has(name) ? Reference(name, what, std::forward<Lookup>(lookup)) : decltype(lookup(std::string{})){};
 }
 
 } // namespace Kiv::Config

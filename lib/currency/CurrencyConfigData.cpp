@@ -8,15 +8,15 @@ const Kiv::Currency::CurrencyData* CurrencyConfigData::GetCurrencyDataById(std::
   return nullptr;
 }
 
-CurrencyConfigData CurrencyConfigData::Read(const Kiv::Config::ConfigReader& reader) {
-  CurrencyConfigData config;
+void CurrencyConfigData::Read(const Kiv::Config::ConfigReader& reader, Kiv::Config::ConfigRegistry& registry) {
+  CurrencyConfigData& config = registry.Emplace<CurrencyConfigData>("currencies");
   for (const Kiv::Config::ConfigReader& item : reader.Items("currencies")) {
     const std::string uid = item.Required<std::string>("uid");
     if (uid.empty() || config.GetCurrencyDataById(uid)) item.Fail("uid", "a non-empty uid not used before");
     config.currencies.push_back({uid, item.Field<std::string>("title", uid),
                                  item.Field<std::string>("fontSpriteName", uid), item.Field<std::string>("icon", "")});
   }
-  return config;
+  for (const Kiv::Currency::CurrencyData& currency : config.currencies) registry.AddPart(currency.Uid, currency);
 }
 
 } // namespace Gameplay::Data

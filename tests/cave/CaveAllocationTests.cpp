@@ -17,8 +17,8 @@ TEST(CaveAllocationTest, WarmGenerationDoesNotAllocatePerCell) {
   Engine::Runtime::Reset();
   TileResourceConfigData config{{{"Copper"}}};
   auto* generator = Engine::GameObject::Create("Cave")->AddComponent<CaveGenerator>();
-  generator->tileResourceConfigData = &config;
-  generator->tileResourceQuantity = {{&config.tileResources[0], 1.0f, {1.0f, 1.0f}}};
+  generator->settings.tileResourceConfigData = &config;
+  generator->settings.tileResourceQuantity = {{&config.tileResources[0], 1.0f, {1.0f, 1.0f}}};
   Engine::Random::Seed(3);
   {
     Map map;
@@ -36,7 +36,7 @@ TEST(CaveAllocationTest, WarmGenerationDoesNotAllocatePerCell) {
   const uint64_t allocations = counter.Count();
   // One chunk each in the tile and deposit maps, one cell list per room, a little growth.
   const auto perChunkAndRoom = 2 * map.ChunkCount() + rooms.RoomInfos().size() + 64;
-  EXPECT_LE(allocations, perChunkAndRoom) << map.WalkableCount() << " cells, " << map.ChunkCount() << " chunks, "
-                                          << rooms.RoomInfos().size() << " rooms";
+  EXPECT_LE(allocations, perChunkAndRoom)
+      << map.WalkableCount() << " cells, " << map.ChunkCount() << " chunks, " << rooms.RoomInfos().size() << " rooms";
   Engine::Runtime::Reset();
 }

@@ -29,9 +29,9 @@ protected:
     Engine::Runtime::Reset();
     config.tileResources = {{"Copper", "CopperDeposit", "CopperPickUp"}, {"Iron", "IronDeposit", "IronPickUp"}};
     generator = Engine::GameObject::Create("Cave")->AddComponent<CaveGenerator>();
-    generator->tileResourceConfigData = &config;
-    generator->tileResourceGenDataList = {{Only(Copper()), 1}, {Only(Iron()), 4}};
-    generator->tileResourceQuantity = {{&Copper(), 2.0f, {1.5f, 1.5f}}, {&Iron(), 1.0f, {2.0f, 1.0f}}};
+    generator->settings.tileResourceConfigData = &config;
+    generator->settings.tileResourceGenDataList = {{Only(Copper()), 1}, {Only(Iron()), 4}};
+    generator->settings.tileResourceQuantity = {{&Copper(), 2.0f, {1.5f, 1.5f}}, {&Iron(), 1.0f, {2.0f, 1.0f}}};
     generator->SetMaps(map, deposits, rooms);
   }
   void TearDown() override { Engine::Runtime::Reset(); }
@@ -162,9 +162,9 @@ TEST_F(CaveGeneratorTest, SameSeedSameCave) {
 }
 
 TEST_F(CaveGeneratorTest, SingleVerticalWalkCarvesTheShaftOnly) {
-  generator->verticalWalkCount = 1;
-  generator->centerWalkCount = 0;
-  generator->topWalkCount = 0;
+  generator->settings.verticalWalkCount = 1;
+  generator->settings.centerWalkCount = 0;
+  generator->settings.topWalkCount = 0;
   Generate(20, 50);
   EXPECT_EQ(map.Bounds(), IntRect::FromMinMax(0, -49, 0, 0));
   EXPECT_EQ(map.WalkableCount(), 50);
@@ -172,9 +172,9 @@ TEST_F(CaveGeneratorTest, SingleVerticalWalkCarvesTheShaftOnly) {
 }
 
 TEST_F(CaveGeneratorTest, TrunkWalksStayInsideTheRequestedSize) {
-  generator->verticalWalkCount = 12;
-  generator->centerWalkCount = 0;
-  generator->topWalkCount = 0;
+  generator->settings.verticalWalkCount = 12;
+  generator->settings.centerWalkCount = 0;
+  generator->settings.topWalkCount = 0;
   for (const auto& [width, height] : {std::pair{20, 60}, std::pair{7, 9}, std::pair{1, 30}}) {
     map = Map();
     rooms = RoomMap();
@@ -193,9 +193,9 @@ TEST_F(CaveGeneratorTest, DepositSizesSaturateInsteadOfOverflowing) {
   const Case cases[] = {{{&Copper(), 2.0f, {1.5f, 1.5f}}, TileResourceQuantityData::MaxQuantity},
                         {{&Copper(), 0.0f, {-5.0f, 1.5f}}, 0},
                         {{&Copper(), 3.0f, {0.0f, 1e30f}}, 3}};
-  generator->tileResourceGenDataList = {{Only(Copper()), 1}};
+  generator->settings.tileResourceGenDataList = {{Only(Copper()), 1}};
   for (const Case& c : cases) {
-    generator->tileResourceQuantity = {c.Quantity};
+    generator->settings.tileResourceQuantity = {c.Quantity};
     map = Map();
     rooms = RoomMap();
     deposits = TileResourceMap();
@@ -216,7 +216,7 @@ TEST_F(CaveGeneratorTest, DepositSizesSaturateInsteadOfOverflowing) {
 }
 
 TEST_F(CaveGeneratorTest, TutorialCellAlwaysHoldsADeposit) {
-  generator->minMaxTileResourceChunkPerRoom = {0, 1};
+  generator->settings.minMaxTileResourceChunkPerRoom = {0, 1};
   for (uint64_t seed = 0; seed < 20; ++seed) {
     map = Map();
     rooms = RoomMap();
@@ -230,8 +230,9 @@ TEST_F(CaveGeneratorTest, TutorialCellAlwaysHoldsADeposit) {
 
 TEST_F(CaveGeneratorTest, GenerationEntryIsTheDeepestStartedOne) {
   config.tileResources = {{"A"}, {"B"}, {"C"}, {"D"}};
-  generator->tileResourceQuantity.clear();
-  for (const TileResourceData& kind : config.tileResources) generator->tileResourceQuantity.push_back({&kind, 1, {}});
+  generator->settings.tileResourceQuantity.clear();
+  for (const TileResourceData& kind : config.tileResources)
+    generator->settings.tileResourceQuantity.push_back({&kind, 1, {}});
   struct Case {
     std::vector<int32_t> StartDepths;
     std::vector<int32_t> KindByRoom; // room 1, 2, 3, ...
@@ -239,9 +240,9 @@ TEST_F(CaveGeneratorTest, GenerationEntryIsTheDeepestStartedOne) {
   // Ties go to the earlier entry; the first entry stays even when it starts deeper.
   const Case cases[] = {{{1, 3, 3, 2}, {0, 3, 1, 1, 1}}, {{3, 1, 2, 4}, {0, 0, 0, 3, 3}}};
   for (const Case& c : cases) {
-    generator->tileResourceGenDataList.clear();
+    generator->settings.tileResourceGenDataList.clear();
     for (size_t i = 0; i < c.StartDepths.size(); ++i)
-      generator->tileResourceGenDataList.push_back({Only(config.tileResources[i]), c.StartDepths[i]});
+      generator->settings.tileResourceGenDataList.push_back({Only(config.tileResources[i]), c.StartDepths[i]});
     map = Map();
     rooms = RoomMap();
     deposits = TileResourceMap();
@@ -263,9 +264,9 @@ TEST_F(CaveGeneratorTest, GenerationEntryIsTheDeepestStartedOne) {
 
 TEST_F(CaveGeneratorTest, BrokenDepositConfigurationIsReportedAndSkipped) {
   const TileResourceData stray{"Stray"};
-  generator->tileResourceGenDataList = {{{{{1, {&Copper(), 1}}, {1, {&stray, 1}}, {1, {nullptr, 1}}}}, 1},
-                                        {Only(Iron()), 4}};
-  generator->tileResourceQuantity = {{&Copper(), 2.0f, {}}};
+  generator->settings.tileResourceGenDataList = {{{{{1, {&Copper(), 1}}, {1, {&stray, 1}}, {1, {nullptr, 1}}}}, 1},
+                                                 {Only(Iron()), 4}};
+  generator->settings.tileResourceQuantity = {{&Copper(), 2.0f, {}}};
   Engine::LogCapture log;
   Engine::Random::Seed(5);
   Generate(40, 120);
@@ -280,7 +281,7 @@ TEST_F(CaveGeneratorTest, BrokenDepositConfigurationIsReportedAndSkipped) {
     }
   }
 
-  generator->tileResourceConfigData = nullptr;
+  generator->settings.tileResourceConfigData = nullptr;
   map = Map();
   rooms = RoomMap();
   deposits = TileResourceMap();
@@ -300,8 +301,8 @@ TEST_F(CaveGeneratorTest, RejectsBadSizeAndMissingMaps) {
 
 TEST_F(CaveGeneratorTest, InjectorHandsOverTheMaps) {
   CaveGenerator* injected = Engine::GameObject::Create("Injected")->AddComponent<CaveGenerator>();
-  injected->tileResourceConfigData = &config;
-  injected->tileResourceQuantity = generator->tileResourceQuantity;
+  injected->settings.tileResourceConfigData = &config;
+  injected->settings.tileResourceQuantity = generator->settings.tileResourceQuantity;
   Map otherMap;
   RoomMap otherRooms;
   TileResourceMap otherDeposits;
@@ -357,7 +358,7 @@ TEST_F(CaveGeneratorTest, DebugLabelsNumberRoomsAndLabelReachableCells) {
   }
   EXPECT_EQ(roomNumbers.size(), filledRooms);
 
-  generator->debugEnabled = true;
+  generator->settings.debugEnabled = true;
   map = Map();
   rooms = RoomMap();
   deposits = TileResourceMap();

@@ -2,10 +2,8 @@
 #include "gameplay/cave/IntRot4.h"
 #include "gameplay/cave/IntVec2.h"
 
-#include <gtest/gtest.h>
-
 #include <glm/gtc/quaternion.hpp>
-
+#include <gtest/gtest.h>
 #include <stdexcept>
 #include <unordered_set>
 #include <vector>

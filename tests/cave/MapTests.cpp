@@ -4,7 +4,6 @@
 #include "gameplay/cave/TileResourceMap.h"
 
 #include <gtest/gtest.h>
-
 #include <stdexcept>
 
 using namespace Gameplay;
@@ -17,7 +16,7 @@ TEST(MapTest, ChunkAddressingRoundsTowardsNegativeInfinity) {
   struct Case {
     IntVec2 Cell, Chunk, Local;
   };
-  const Case cases[] = {{{-1, -1}, {-1, -1}, {15, 15}}, {{16, 0}, {1, 0}, {0, 0}},  {{15, 15}, {0, 0}, {15, 15}},
+  const Case cases[] = {{{-1, -1}, {-1, -1}, {15, 15}},  {{16, 0}, {1, 0}, {0, 0}},    {{15, 15}, {0, 0}, {15, 15}},
                         {{-16, -17}, {-1, -2}, {0, 15}}, {{-119, 3}, {-8, 0}, {9, 3}}, {{0, -120}, {0, -8}, {0, 8}}};
   for (const Case& c : cases) {
     EXPECT_EQ(Map::ToChunkCoordinate(c.Cell), c.Chunk) << c.Cell;
@@ -128,7 +127,8 @@ TEST(TileResourceMapTest, OneDepositPerCell) {
 }
 
 TEST(TileResourceConfigDataTest, IndexByIdentity) {
-  TileResourceConfigData config{{{"Copper", "CopperDeposit", "CopperPickUp"}, {"Copper", "CopperDeposit", "CopperPickUp"}}};
+  TileResourceConfigData config{
+      {{"Copper", "CopperDeposit", "CopperPickUp"}, {"Copper", "CopperDeposit", "CopperPickUp"}}};
   const TileResourceData lookalike = config.tileResources[1];
   EXPECT_EQ(config.GetIndex(&config.tileResources[1]), 1);
   EXPECT_EQ(config.GetIndex(&lookalike), -1);

@@ -1,37 +1,37 @@
 #include "lib/config/ConfigReader.h"
+#include "lib/config/ConfigRegistry.h"
 
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <map>
 #include <string>
 #include <unistd.h>
 
 using namespace Kiv::Config;
 
 namespace {
+struct TemplateAsset {
+  static constexpr std::string_view AssetKind = "template";
+  std::string Mesh;
+};
+
 struct Kind {
   std::string Name;
   int Strength;
   float Weight;
-  const std::string* Template;
+  const TemplateAsset* Template;
 };
 
 struct TilesConfig {
   std::vector<Kind> Kinds;
   bool Shuffle;
 
-  static TilesConfig Read(const ConfigReader& r) {
-    static const std::map<std::string, std::string> templates = {{"Rock", "rock"}, {"Gold", "gold"}};
-    auto lookup = [](const std::string& name) -> const std::string* {
-      auto it = templates.find(name);
-      return it == templates.end() ? nullptr : &it->second;
-    };
+  static TilesConfig Read(const ConfigReader& r, const ConfigRegistry& registry) {
     TilesConfig config{{}, r.Field("shuffle", false)};
     for (const ConfigReader& kind : r.Items("kinds"))
       config.Kinds.push_back({kind.Field<std::string>("name", "?"), kind.Field("strength", 1, Range<int>::AtLeast(1)),
                               kind.Field("weight", 1.0f, Range<float>::Between(0.0f, 10.0f)),
-                              kind.Reference("template", "template", lookup)});
+                              &registry.Resolve<TemplateAsset>(kind, "template")});
     return config;
   }
 };
@@ -39,16 +39,21 @@ struct TilesConfig {
 class ConfigTest : public ::testing::Test {
 protected:
   void SetUp() override {
+    _templates.Emplace<TemplateAsset>("Rock").Mesh = "rock";
+    _templates.Emplace<TemplateAsset>("Gold").Mesh = "gold";
     _dir = std::filesystem::temp_directory_path() / ("driller-config-" + std::to_string(::getpid()));
     std::filesystem::create_directories(_dir / "assets/config");
   }
   void TearDown() override { std::filesystem::remove_all(_dir); }
 
   void Write(const std::string& text) { std::ofstream(_dir / "assets/config/tiles.json") << text; }
+  TilesConfig Load() const {
+    return TilesConfig::Read(ConfigReader::Open(_dir / "assets/config", "tiles"), _templates);
+  }
   std::string ErrorOf(const std::string& text) {
     Write(text);
     try {
-      Load<TilesConfig>(_dir / "assets/config", "tiles");
+      Load();
     } catch (const ConfigError& e) {
       std::string message = e.what();
       return message.substr(message.find("assets/config/"));
@@ -56,22 +61,23 @@ protected:
     return "no error";
   }
 
+  ConfigRegistry _templates;
   std::filesystem::path _dir;
 };
 } // namespace
 
 TEST_F(ConfigTest, AbsentFieldsTakeTheirDefaults) {
   Write(R"({"kinds":[{"template":"Rock"},{"strength":4,"weight":2,"template":"Gold","extra":true}]})");
-  TilesConfig config = Load<TilesConfig>(_dir / "assets/config", "tiles");
+  TilesConfig config = Load();
   ASSERT_EQ(config.Kinds.size(), 2u);
   EXPECT_FALSE(config.Shuffle);
   EXPECT_EQ(config.Kinds[0].Name, "?");
   EXPECT_EQ(config.Kinds[0].Strength, 1);
   EXPECT_FLOAT_EQ(config.Kinds[0].Weight, 1.0f);
-  EXPECT_EQ(*config.Kinds[0].Template, "rock");
+  EXPECT_EQ(config.Kinds[0].Template->Mesh, "rock");
   EXPECT_EQ(config.Kinds[1].Strength, 4);
   EXPECT_FLOAT_EQ(config.Kinds[1].Weight, 2.0f);
-  EXPECT_EQ(*config.Kinds[1].Template, "gold");
+  EXPECT_EQ(config.Kinds[1].Template->Mesh, "gold");
 }
 
 TEST_F(ConfigTest, UnusableValuesNameFileFieldAndValue) {
@@ -93,8 +99,7 @@ TEST_F(ConfigTest, UnusableValuesNameFileFieldAndValue) {
       {R"({"kinds":{"template":"Rock"}})",
        "assets/config/tiles.json: field 'kinds' has value {\"template\":\"Rock\"}, expected a list"},
       {kinds + R"(3]})", "assets/config/tiles.json: field 'kinds[2]' has value 3, expected an object"},
-      {kinds + R"({"template":"Lava"}]})",
-       "assets/config/tiles.json: field 'kinds[2].template' has value \"Lava\", expected the name of a known template"},
+      {kinds + R"({"template":"Lava"}]})", "assets/config/tiles.json: kinds[2].template: no template named 'Lava'"},
       {kinds + R"({}]})", "assets/config/tiles.json: field 'kinds[2].template' is missing, expected a string"},
       {"[1,2]", "assets/config/tiles.json: the file holds [1,2], expected an object"},
   };
@@ -107,7 +112,7 @@ TEST_F(ConfigTest, MissingOrBrokenFilesAreErrorsNamingTheFile) {
   EXPECT_NE(broken.find("line 1, column 10"), std::string::npos) << broken;
   std::filesystem::remove(_dir / "assets/config/tiles.json");
   try {
-    Load<TilesConfig>(_dir / "assets/config", "tiles");
+    Load();
     FAIL() << "a missing file loaded";
   } catch (const ConfigError& e) {
     EXPECT_NE(std::string(e.what()).find("assets/config/tiles.json: file is missing"), std::string::npos) << e.what();
@@ -121,7 +126,6 @@ TEST(ConfigReaderTest, NestedObjectsListsAndOwnChecks) {
   EXPECT_EQ(wave.List<int>("sizes"), (std::vector<int>{1, 2, 3}));
   EXPECT_TRUE(r.Child("absent").List<int>("sizes").empty());
   EXPECT_DOUBLE_EQ(wave.Field("delay", 0.0), 0.5);
-  EXPECT_EQ(r.OptionalReference("boss", "enemy", [](const std::string&) -> const int* { return nullptr; }), nullptr);
   EXPECT_THROW(ConfigReader::Parse(R"({"wave":{"sizes":[1,"x"]}})", "w.json").Child("wave").List<int>("sizes"),
                ConfigError);
   try {

@@ -55,16 +55,23 @@ TEST(CurrencyModelTest, ChangesRaiseTheCurrencyFirstThenTheSaveTrigger) {
 }
 
 TEST(CurrencyConfigDataTest, LooksUpByUidAndRejectsDuplicates) {
-  auto config = Gameplay::Data::CurrencyConfigData::Read(Kiv::Config::ConfigReader::Parse(
-      R"({"currencies":[{"uid":"coin","title":"Coins","fontSpriteName":"c","icon":"ci"},{"uid":"ore"}]})",
-      "currencies.json"));
+  Kiv::Config::ConfigRegistry registry;
+  Gameplay::Data::CurrencyConfigData::Read(
+      Kiv::Config::ConfigReader::Parse(
+          R"({"currencies":[{"uid":"coin","title":"Coins","fontSpriteName":"c","icon":"ci"},{"uid":"ore"}]})",
+          "currencies.json"),
+      registry);
+  const auto& config = registry.Get<Gameplay::Data::CurrencyConfigData>("currencies");
   ASSERT_NE(config.GetCurrencyDataById("coin"), nullptr);
   EXPECT_EQ(config.GetCurrencyDataById("coin")->Icon, "ci");
   EXPECT_EQ(config.GetCurrencyDataById("ore")->FontSpriteName, "ore");
   EXPECT_EQ(config.GetCurrencyDataById("Coin"), nullptr) << "ids compare exactly";
+  EXPECT_EQ(registry.Find<Kiv::Currency::CurrencyData>("ore"), config.GetCurrencyDataById("ore"));
   try {
+    Kiv::Config::ConfigRegistry again;
     Gameplay::Data::CurrencyConfigData::Read(
-        Kiv::Config::ConfigReader::Parse(R"({"currencies":[{"uid":"coin"},{"uid":"coin"}]})", "currencies.json"));
+        Kiv::Config::ConfigReader::Parse(R"({"currencies":[{"uid":"coin"},{"uid":"coin"}]})", "currencies.json"),
+        again);
     FAIL() << "a duplicate uid was accepted";
   } catch (const Kiv::Config::ConfigError& e) {
     EXPECT_STREQ(

@@ -1,5 +1,5 @@
 #include "content/Content.h"
-#include "content/config/GameConfig.h"
+#include "content/config/ConfigAssets.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -17,8 +17,8 @@
 
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 using Kiv::Injection::InjectionContainer;
@@ -33,7 +33,7 @@ protected:
     Engine::Runtime::Reset();
     InjectionContainer::Reset();
     Kiv::ContextManagement::ProjectInitializer::Reset();
-    Content::GameConfig::Load(Content::GameConfig::DefaultDirectory());
+    Content::LoadConfigAssets(Content::ConfigDirectory());
     Content::RegisterAll();
   }
   void TearDown() override {

@@ -1,4 +1,7 @@
-#include "content/config/GameConfig.h"
+#include "content/config/ConfigAssets.h"
+#include "gameplay/cave/TileResourceConfigData.h"
+#include "gameplay/hero/HeroData.h"
+#include "gameplay/pickups/PickUpConfigData.h"
 #include "gameplay/stats/Stats.h"
 #include "lib/config/ConfigError.h"
 #include "lib/currency/CurrencyData.h"
@@ -16,26 +19,29 @@ namespace fs = std::filesystem;
 fs::path ConfigWith(const std::string& family, const std::string& json) {
   const fs::path dir = fs::temp_directory_path() / ("driller_hero_config_" + std::to_string(::getpid()));
   fs::remove_all(dir);
-  fs::copy(Content::GameConfig::DefaultDirectory(), dir);
+  fs::copy(Content::ConfigDirectory(), dir);
   std::ofstream(dir / (family + ".json")) << json;
   return dir;
 }
 
 TEST(HeroConfigTest, ShippedValuesLoad) {
-  Content::GameConfig::Load(Content::GameConfig::DefaultDirectory());
-  const Content::GameConfig& config = Content::GameConfig::Get();
-  EXPECT_GT(config.hero.BaseMovementForce(), 0.0f);
-  EXPECT_GT(config.hero.BaseMass(), 0.0f);
-  ASSERT_FALSE(config.hero.BaseStats().empty());
-  EXPECT_EQ(config.hero.BaseStats()[0].Stat, &Gameplay::Stats::StatAssets::Get<Gameplay::Stats::CarryStrengthMultiplierStat>());
+  Content::LoadConfigAssets(Content::ConfigDirectory());
+  const Kiv::Config::ConfigRegistry& assets = Content::ConfigAssets();
+  const auto& hero = assets.Get<Gameplay::HeroData>("hero");
+  EXPECT_GT(hero.BaseMovementForce(), 0.0f);
+  EXPECT_GT(hero.BaseMass(), 0.0f);
+  ASSERT_FALSE(hero.BaseStats().empty());
+  EXPECT_EQ(hero.BaseStats()[0].Stat,
+            &Gameplay::Stats::StatAssets::Get<Gameplay::Stats::CarryStrengthMultiplierStat>());
 
-  const Gameplay::PickUpData* copper = config.pickUps.FindPickUpData("CopperOre");
+  const auto& pickUps = assets.Get<Gameplay::PickUpConfigData>("pickups");
+  const Gameplay::PickUpData* copper = pickUps.FindPickUpData("CopperOre");
   ASSERT_NE(copper, nullptr);
-  const auto* currency = std::get_if<const Kiv::Currency::CurrencyData*>(&config.pickUps.Get(*copper));
+  const auto* currency = std::get_if<const Kiv::Currency::CurrencyData*>(&pickUps.Get(*copper));
   ASSERT_NE(currency, nullptr);
   EXPECT_EQ((*currency)->Uid, "copper");
-  for (const auto& deposit : config.tileResources.TileResources())
-    EXPECT_NE(config.pickUps.FindPickUpData(deposit.PickUpData()), nullptr) << deposit.name;
+  for (const auto& deposit : assets.Get<Gameplay::TileResourceConfigData>("cave").TileResources())
+    EXPECT_NE(pickUps.FindPickUpData(deposit.PickUpData()), nullptr) << deposit.name;
 }
 
 TEST(HeroConfigTest, BadValuesNameFileFieldAndValue) {
@@ -68,7 +74,7 @@ TEST(HeroConfigTest, BadValuesNameFileFieldAndValue) {
   for (const Case& c : cases) {
     const fs::path dir = ConfigWith(c.Family, c.Json);
     try {
-      Content::GameConfig::Load(dir);
+      Content::LoadConfigAssets(dir);
       ADD_FAILURE() << c.Json << " loaded";
     } catch (const Kiv::Config::ConfigError& e) {
       const std::string message = e.what();

@@ -1,4 +1,4 @@
-#include "content/config/GameConfig.h"
+#include "content/config/ConfigAssets.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
@@ -20,7 +20,7 @@ protected:
       Engine::FrameLoop::RunFrame(Engine::Time::FixedDeltaTime());
   }
   void SpawnOre(int count) {
-    manager->Create(*Content::GameConfig::Get().pickUps.FindPickUpData("CopperOre"), {0, 0}, count);
+    manager->Create(Content::ConfigAssets().Get<Gameplay::PickUpData>("CopperOre"), {0, 0}, count);
   }
   // The hero's speed after flying right for a while.
   float CruiseSpeed() {

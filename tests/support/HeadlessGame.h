@@ -1,7 +1,7 @@
 #pragma once
 #include "content/Content.h"
 #include "content/Services.h"
-#include "content/config/GameConfig.h"
+#include "content/config/ConfigAssets.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
 #include "engine/core/FrameLoop.h"
@@ -41,7 +41,7 @@ public:
     Engine::DataFolder::Override(_dir);
     Engine::Prefs::Reload();
     Engine::Random::Seed(seed);
-    Content::GameConfig::Load(Content::GameConfig::DefaultDirectory());
+    Content::LoadConfigAssets(Content::ConfigDirectory());
     InstallPlatform();
     Content::InstallServices();
     Content::RegisterAll();

@@ -1,5 +1,5 @@
 #pragma once
-#include "content/config/GameConfig.h"
+#include "content/config/ConfigAssets.h"
 #include "content/templates/hero/HeroTemplates.h"
 #include "content/templates/tiles/TileTemplates.h"
 #include "engine/anim/Tweens.h"
@@ -10,8 +10,10 @@
 #include "engine/physics/Physics.h"
 #include "frame/InjectionContainer.h"
 #include "gameplay/hero/HeroController.h"
+#include "gameplay/hero/HeroData.h"
 #include "gameplay/hero/HeroPickUpController.h"
 #include "gameplay/pickups/PickUpManager.h"
+#include "gameplay/run/GameplayConfigData.h"
 #include "gameplay/run/InjectConstant.h"
 #include "gameplay/stats/HeroStat.h"
 #include "lib/currency/CurrencyModel.h"
@@ -37,10 +39,10 @@ struct ShippedHeroRig {
     Kiv::Injection::InjectionContainer::Reset();
     Engine::Layers::ResetToDefaults();
     Engine::Physics::SetGravity({0.0f, -9.81f, 0.0f});
-    Content::GameConfig::Load(Content::GameConfig::DefaultDirectory());
+    Content::LoadConfigAssets(Content::ConfigDirectory());
     Content::RegisterTileTemplates();
     Content::RegisterHeroTemplates();
-    BindShared(Content::GameConfig::Get());
+    BindShared(Content::ConfigAssets());
     CloneHeroTemplates();
   }
   ~ShippedHeroRig() {
@@ -52,10 +54,10 @@ struct ShippedHeroRig {
   ShippedHeroRig& operator=(const ShippedHeroRig&) = delete;
 
 private:
-  void BindShared(const Content::GameConfig& config) {
+  void BindShared(const Kiv::Config::ConfigRegistry& assets) {
     auto& injector = Kiv::Injection::InjectionContainer::Instance().Injector();
-    injector.Bind<Gameplay::IGameplayConfig>(&config.gameplay);
-    injector.Bind<Gameplay::IHeroData>(&config.hero);
+    injector.Bind<Gameplay::IGameplayConfig>(&assets.Get<Gameplay::GameplayConfigData>("gameplay"));
+    injector.Bind<Gameplay::IHeroData>(&assets.Get<Gameplay::HeroData>("hero"));
     injector.Bind<Gameplay::Stats::ICarrySizeStatOwner>(&stats);
     injector.Bind<Gameplay::Stats::IDrillStrengthStatOwner>(&stats);
     injector.Bind<Gameplay::Stats::IDrillStrengthMultiplierStatOwner>(&stats);

@@ -1,4 +1,4 @@
-#include "content/config/GameConfig.h"
+#include "content/config/ConfigAssets.h"
 #include "content/templates/tiles/DrillTemplate.h"
 #include "content/templates/tiles/TileLayers.h"
 #include "content/templates/tiles/TileTemplates.h"
@@ -191,7 +191,7 @@ TEST_F(DrillTest, TheLockEndsTenFramesAfterTheHitAcrossADeactivation) {
 
 // The game's drill, sparks, sound and punch included: steady drilling allocates nothing.
 TEST_F(DrillTest, TheGamesDrillHitsWithoutAllocating) {
-  Content::GameConfig::Load(Content::GameConfig::DefaultDirectory());
+  Content::LoadConfigAssets(Content::ConfigDirectory());
   Content::RegisterTileTemplates();
   Engine::GameObject::Destroy(&drill->GetGameObject());
   Content::DrillParts parts = Content::AddDrill(hero->GetGameObject(), *hero);

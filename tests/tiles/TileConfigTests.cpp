@@ -1,4 +1,4 @@
-#include "content/config/GameConfig.h"
+#include "content/config/ConfigAssets.h"
 #include "content/templates/tiles/TileScene.h"
 #include "content/templates/tiles/TileTemplates.h"
 #include "engine/core/FrameLoop.h"
@@ -11,6 +11,8 @@
 #include "gameplay/cave/RoomMap.h"
 #include "gameplay/cave/TileResourceMap.h"
 #include "gameplay/pickups/PickUpManager.h"
+#include "gameplay/run/GameplayConfigData.h"
+#include "gameplay/tiles/TileConfigData.h"
 #include "gameplay/tiles/TileManager.h"
 #include "lib/config/ConfigError.h"
 
@@ -27,20 +29,19 @@ fs::path ConfigWithTiles(const std::string& tilesJson) {
   const fs::path dir = fs::temp_directory_path() /
                        ("driller_tiles_config_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
   fs::create_directories(dir);
-  for (const char* family : {"gameplay.json", "cave.json"})
-    fs::copy_file(Content::GameConfig::DefaultDirectory() / family, dir / family, fs::copy_options::overwrite_existing);
+  fs::copy(Content::ConfigDirectory(), dir, fs::copy_options::overwrite_existing | fs::copy_options::recursive);
   std::ofstream(dir / "tiles.json") << tilesJson;
   return dir;
 }
 } // namespace
 
 TEST(TileConfigTest, ShippedValuesLoad) {
-  Content::GameConfig::Load(Content::GameConfig::DefaultDirectory());
-  const Content::GameConfig& config = Content::GameConfig::Get();
-  EXPECT_GE(config.tiles.Tiles().size(), 4u);
-  EXPECT_EQ(config.tiles.UnbreakableTile(), "UnbreakableTile");
-  EXPECT_GT(config.tiles.StartHp(), 0.0f);
-  EXPECT_GT(config.tileSettings.visibleAreaWidth, 0);
+  Content::LoadConfigAssets(Content::ConfigDirectory());
+  const auto& tiles = Content::ConfigAssets().Get<Gameplay::TileConfigData>("tiles");
+  EXPECT_GE(tiles.Tiles().size(), 4u);
+  EXPECT_EQ(tiles.UnbreakableTile(), "UnbreakableTile");
+  EXPECT_GT(tiles.StartHp(), 0.0f);
+  EXPECT_GT(Content::ConfigAssets().Get<Gameplay::TileManagerSettings>("tiles").visibleAreaWidth, 0);
 }
 
 TEST(TileConfigTest, BadValuesNameFileFieldAndValue) {
@@ -56,7 +57,7 @@ TEST(TileConfigTest, BadValuesNameFileFieldAndValue) {
   for (const Case& c : cases) {
     const fs::path dir = ConfigWithTiles(c.Json);
     try {
-      Content::GameConfig::Load(dir);
+      Content::LoadConfigAssets(dir);
       ADD_FAILURE() << c.Json << " loaded";
     } catch (const Kiv::Config::ConfigError& e) {
       const std::string message = e.what();
@@ -73,21 +74,21 @@ TEST(TileConfigTest, AGeneratedCaveStartsWithTheShippedTiles) {
   Engine::Runtime::Reset();
   Engine::SceneManager::Register("Cave", [](Engine::Scene&) {});
   Engine::SceneManager::LoadSceneNow("Cave");
-  Content::GameConfig::Load(Content::GameConfig::DefaultDirectory());
-  const Content::GameConfig& config = Content::GameConfig::Get();
+  Content::LoadConfigAssets(Content::ConfigDirectory());
+  const Kiv::Config::ConfigRegistry& assets = Content::ConfigAssets();
   Content::RegisterTileTemplates();
 
   Gameplay::Map map;
   Gameplay::TileResourceMap deposits;
   Gameplay::RoomMap rooms;
   auto* generator = Engine::GameObject::Create("Cave")->AddComponent<Gameplay::CaveGenerator>();
-  config.ApplyTo(*generator);
+  generator->settings = assets.Get<Gameplay::CaveGeneratorSettings>("cave");
   generator->SetMaps(map, deposits, rooms);
   generator->Generate({40, 120, {}});
 
   const Gameplay::IntVec2 open[] = {{0, 1}, {-1, 1}, {1, 1}};
-  Gameplay::TileManager& manager = Content::AddTileManager(config, open);
-  Gameplay::GameplayConfigData gameplay = config.gameplay;
+  Gameplay::TileManager& manager = Content::AddTileManager(assets, open);
+  Gameplay::GameplayConfigData gameplay = assets.Get<Gameplay::GameplayConfigData>("gameplay");
   Kiv::Injection::Injector injector;
   injector.Bind(&map);
   injector.Bind(&deposits);

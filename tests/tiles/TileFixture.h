@@ -114,9 +114,9 @@ protected:
     manager->tileConfigData = &tileConfig;
     manager->tileResourceConfigData = &resources;
     manager->pickUpConfigData = &pickUps;
-    manager->unknownTileEnabled = unknownTileEnabled;
-    manager->visibleAreaWidth = visibleArea.x;
-    manager->visibleAreaHeight = visibleArea.y;
+    manager->settings.unknownTileEnabled = unknownTileEnabled;
+    manager->settings.visibleAreaWidth = visibleArea.x;
+    manager->settings.visibleAreaHeight = visibleArea.y;
     // The game prewarms its pools at start-up; these tests follow the pools as digging fills them.
     manager->prewarmTilesPerKind = manager->prewarmCovers = manager->prewarmDepositsPerKind = 0;
     manager->OnTileRevealed.Subscribe([this](Gameplay::IntVec2 c) { Record("revealed", c); });

@@ -1,10 +1,11 @@
 #include "content/templates/hero/HeroTemplates.h"
 
-#include "content/config/GameConfig.h"
+#include "content/config/ConfigAssets.h"
 #include "content/sounds/SoundBank.h"
 #include "content/templates/hero/HeroLayers.h"
 #include "content/templates/hero/HeroLooks.h"
 #include "content/templates/hero/HeroSounds.h"
+#include "content/templates/hero/JetpackSettings.h"
 #include "content/templates/hero/PickUpTemplates.h"
 #include "content/templates/tiles/DrillTemplate.h"
 #include "content/templates/tiles/TileLayers.h"
@@ -21,11 +22,13 @@
 #include "gameplay/hero/DrillAimController.h"
 #include "gameplay/hero/DropAreaController.h"
 #include "gameplay/hero/HeroController.h"
+#include "gameplay/hero/HeroData.h"
 #include "gameplay/hero/HeroLeanController.h"
 #include "gameplay/hero/HeroPickUpController.h"
 #include "gameplay/hero/HeroViewController.h"
 #include "gameplay/hero/JetpackSfxController.h"
 #include "gameplay/hero/PickUpRopeController.h"
+#include "gameplay/pickups/PickUpConfigData.h"
 #include "gameplay/pickups/PickUpManager.h"
 #include "gameplay/tiles/DrillController.h"
 
@@ -58,7 +61,7 @@ Engine::Rigidbody* AddHeroBody(GameObject& root) {
   capsule->SetHeight(HeroHeight);
   auto* body = root.AddComponent<Engine::Rigidbody>();
   body->SetUseGravity(false);
-  body->SetMass(GameConfig::Get().hero.baseMass);
+  body->SetMass(ConfigAssets().Get<Gameplay::HeroData>("hero").baseMass);
   body->SetConstraints(Engine::RigidbodyConstraints::FreezePositionZ | Engine::RigidbodyConstraints::FreezeRotation);
   return body;
 }
@@ -98,7 +101,7 @@ void AddView(GameObject& root, Gameplay::HeroController& hero, Gameplay::HeroPic
 }
 
 void AddJetpackSound(GameObject& root, Gameplay::HeroController& hero) {
-  const GameConfig::HeroSettings& settings = GameConfig::Get().heroSettings;
+  const auto& settings = ConfigAssets().Get<JetpackSettings>("hero");
   Engine::AudioSource* hum = AddHum(root, settings.idleVolume, settings.idlePitch);
   auto* sfx = root.AddComponent<Gameplay::JetpackSfxController>();
   sfx->heroController = &hero;
@@ -150,7 +153,7 @@ void BuildDropArea(GameObject& root) {
 
 void BuildPickUpManager(GameObject& root) {
   auto* manager = root.AddComponent<Gameplay::PickUpManager>();
-  manager->pickUpConfigData = &GameConfig::Get().pickUps;
+  manager->pickUpConfigData = &ConfigAssets().Get<Gameplay::PickUpConfigData>("pickups");
   root.AddComponent<Kiv::Injection::AutoBinder>()->Add(manager);
   root.AddComponent<Kiv::Injection::AutoInjector>()->Add(manager);
 }

@@ -1,13 +1,14 @@
 #include "content/templates/hero/PickUpTemplates.h"
 
-#include "content/config/GameConfig.h"
+#include "content/config/ConfigAssets.h"
 #include "content/templates/hero/HeroLayers.h"
 #include "content/templates/hero/HeroLooks.h"
+#include "content/templates/hero/PickUpBodySettings.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/physics/SpringJoint.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/physics/SpringJoint.h"
 #include "frame/AutoInjector.h"
 #include "gameplay/pickups/PickUpController.h"
 
@@ -16,7 +17,7 @@ namespace {
 constexpr float GemRadius = 0.17f;
 
 void BuildPickUp(Engine::GameObject& root, const GemLook& look) {
-  const GameConfig::PickUpSettings& settings = GameConfig::Get().pickUpSettings;
+  const auto& settings = ConfigAssets().Get<PickUpBodySettings>("pickups");
   root.SetLayer(PickUpLayer());
   root.AddComponent<Engine::SphereCollider>()->SetRadius(GemRadius);
   auto* body = root.AddComponent<Engine::Rigidbody>();
@@ -36,13 +37,9 @@ void BuildPickUp(Engine::GameObject& root, const GemLook& look) {
 }
 } // namespace
 
-bool IsPickUpTemplate(std::string_view name) {
-  for (const GemLook& look : GemLooks)
-    if (name == look.Name) return true;
-  return false;
+void AddPickUpTemplateNames(Kiv::Config::ConfigRegistry& registry) {
+  for (const GemLook& look : GemLooks) registry.Emplace<PickUpTemplateName>(look.Name);
 }
-
-const char* PickUpTemplateNamesHint() { return "a pick-up template such as \"CopperOrePickUp\""; }
 
 void RegisterPickUpTemplates() {
   EnsureHeroLayers();

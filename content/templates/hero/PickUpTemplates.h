@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/render/Color.h"
+#include "lib/config/ConfigRegistry.h"
 
 #include <array>
 #include <string_view>
@@ -21,9 +22,13 @@ inline constexpr std::array<GemLook, 4> GemLooks{{
     {"CrystalOrePickUp", {0.40f, 0.92f, 1.00f, 1.0f}, {0.22f, 0.70f, 0.95f, 1.0f}},
 }};
 
-bool IsPickUpTemplate(std::string_view name);
-// For configuration errors: what a template name should look like.
-const char* PickUpTemplateNamesHint();
+// A pick-up template as configuration names it. The names are known before the templates are
+// registered, so the configuration is checked before anything is built.
+struct PickUpTemplateName {
+  static constexpr std::string_view AssetKind = "pick-up template";
+};
+// Adds the name of every template RegisterPickUpTemplates makes.
+void AddPickUpTemplateNames(Kiv::Config::ConfigRegistry& registry);
 
 // Registers one pick-up template per look, tuned from the loaded configuration.
 void RegisterPickUpTemplates();

@@ -1,6 +1,7 @@
 #include "content/templates/tiles/DrillTemplate.h"
 
-#include "content/config/GameConfig.h"
+#include "content/config/ConfigAssets.h"
+#include "content/templates/tiles/DrillSettings.h"
 #include "content/templates/tiles/TileLayers.h"
 #include "content/templates/tiles/TileSounds.h"
 #include "content/templates/tiles/TileTemplates.h"
@@ -40,7 +41,7 @@ DrillParts AddDrill(Engine::GameObject& hero, Gameplay::HeroController& heroCont
 
   parts.Controller = parts.Drill->AddComponent<Gameplay::DrillController>();
   parts.Controller->heroController = &heroController;
-  parts.Controller->distance = GameConfig::Get().tileSettings.drillDistance;
+  parts.Controller->distance = ConfigAssets().Get<DrillSettings>("tiles").distance;
 
   // The punch scales the picture only: scaling the trigger would reshape it on every hit.
   parts.Picture = &Engine::GameObject::Create("Picture", &parts.Drill->GetTransform())->GetTransform();

@@ -85,10 +85,8 @@ void RegisterTileTemplates() {
   RegisterDepositTemplates(burst);
 }
 
-bool IsTileKindTemplate(std::string_view name) {
-  for (const TileLook& look : TileLooks)
-    if (name == look.Name) return true;
-  return false;
+void AddTileKindTemplateNames(Kiv::Config::ConfigRegistry& registry) {
+  for (const TileLook& look : TileLooks) registry.Emplace<TileKindTemplateName>(look.Name);
 }
 
 } // namespace Content

@@ -1,4 +1,5 @@
 #pragma once
+#include "lib/config/ConfigRegistry.h"
 
 #include <string_view>
 
@@ -18,7 +19,11 @@ inline constexpr const char* DrillHitVfx = "DrillHitVfx";
 // "CrystalDeposit"), the wall, the fog cover and the break burst. Also names the "Tile" and
 // "Drill" physics layers. Call before the gameplay scene loads.
 void RegisterTileTemplates();
-// Whether RegisterTileTemplates makes a breakable tile kind of that name.
-bool IsTileKindTemplate(std::string_view name);
+// A breakable tile kind's template as configuration names it (known before it is registered).
+struct TileKindTemplateName {
+  static constexpr std::string_view AssetKind = "tile template";
+};
+// Adds the name of every breakable tile kind RegisterTileTemplates makes.
+void AddTileKindTemplateNames(Kiv::Config::ConfigRegistry& registry);
 
 } // namespace Content

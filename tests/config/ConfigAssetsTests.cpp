@@ -1,8 +1,10 @@
-#include "content/config/GameConfig.h"
+#include "content/config/ConfigAssets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
+#include "gameplay/cave/CaveGenerator.h"
 #include "gameplay/cave/Map.h"
+#include "gameplay/cave/MapData.h"
 #include "gameplay/cave/RoomMap.h"
 #include "gameplay/cave/TileResourceMap.h"
 #include "gameplay/stats/HeroStat.h"
@@ -23,31 +25,31 @@ using Json = nlohmann::ordered_json;
 using Gameplay::TileResourceQuantityData;
 
 // The shipped configuration with one value of one family replaced (by JSON pointer).
-class GameConfigTest : public ::testing::Test {
+class ConfigAssetsTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    _dir = fs::temp_directory_path() / ("driller_game_config_" + std::to_string(::getpid()));
+    _dir = fs::temp_directory_path() / ("driller_config_assets_" + std::to_string(::getpid()));
     fs::remove_all(_dir);
-    fs::copy(Content::GameConfig::DefaultDirectory(), _dir);
+    fs::copy(Content::ConfigDirectory(), _dir);
   }
   void TearDown() override { fs::remove_all(_dir); }
 
   // rawValue, when given, is written as the value's text instead (a value too deep to dump).
   void Replace(const std::string& family, const std::string& pointer, const Json& value,
                const std::string& rawValue = "") {
-    Json json = Json::parse(std::ifstream(Content::GameConfig::DefaultDirectory() / (family + ".json")));
+    Json json = Json::parse(std::ifstream(Content::ConfigDirectory() / (family + ".json")));
     json[Json::json_pointer(pointer)] = rawValue.empty() ? value : Json(RawMark);
     std::string text = json.dump(2);
     if (!rawValue.empty()) text.replace(text.find(Json(RawMark).dump()), Json(RawMark).dump().size(), rawValue);
     std::ofstream(_dir / (family + ".json")) << text;
   }
   void Restore(const std::string& family) {
-    fs::copy_file(Content::GameConfig::DefaultDirectory() / (family + ".json"), _dir / (family + ".json"),
+    fs::copy_file(Content::ConfigDirectory() / (family + ".json"), _dir / (family + ".json"),
                   fs::copy_options::overwrite_existing);
   }
   std::string ErrorOfLoad() {
     try {
-      Content::GameConfig::Load(_dir);
+      Content::LoadConfigAssets(_dir);
     } catch (const Kiv::Config::ConfigError& e) {
       return e.what();
     }
@@ -60,14 +62,13 @@ protected:
 
 // Generates a cave of the shipped settings; calls visit(roomIndex, quantity) per deposit.
 template <typename Visit> void ForEachShippedDeposit(Gameplay::Data::MapData size, uint64_t seed, Visit&& visit) {
-  const Content::GameConfig& config = Content::GameConfig::Get();
   Engine::Runtime::Reset();
   Engine::Random::Seed(seed);
   Gameplay::Map map;
   Gameplay::TileResourceMap deposits;
   Gameplay::RoomMap rooms;
   auto* generator = Engine::GameObject::Create("Cave")->AddComponent<Gameplay::CaveGenerator>();
-  config.ApplyTo(*generator);
+  generator->settings = Content::ConfigAssets().Get<Gameplay::CaveGeneratorSettings>("cave");
   generator->SetMaps(map, deposits, rooms);
   generator->Generate({size.width, size.height, {}});
   for (const Gameplay::RoomInfo& room : rooms.RoomInfos())
@@ -82,11 +83,11 @@ template <typename Visit> void ForEachShippedDeposit(Gameplay::Data::MapData siz
 // The hero starts carrying three pieces; the deepest deposit of the largest cave must come
 // home in four trips, however the cave turns out.
 TEST(ShippedCaveTest, DeepestDepositsTakeAFewTrips) {
-  Content::GameConfig::Load(Content::GameConfig::DefaultDirectory());
-  const Content::GameConfig& config = Content::GameConfig::Get();
+  Content::LoadConfigAssets(Content::ConfigDirectory());
   const float carry = static_cast<const Gameplay::Stats::ICarrySizeStatOwner&>(Gameplay::Stats::HeroStat()).Value();
   const int32_t mostPerDeposit = 4 * static_cast<int32_t>(carry);
-  const auto largest = *std::ranges::max_element(config.mapSizes, {}, &Gameplay::Data::MapData::height);
+  const auto sizes = Content::ConfigAssets().All<Gameplay::Data::MapData>();
+  const auto largest = **std::ranges::max_element(sizes, {}, &Gameplay::Data::MapData::height);
   ASSERT_EQ(largest.height, 400);
   for (uint64_t seed = 1; seed <= 5; ++seed) {
     int32_t deepestRoom = 0, deepestQuantity = 0;
@@ -102,12 +103,12 @@ TEST(ShippedCaveTest, DeepestDepositsTakeAFewTrips) {
 
 // The first rooms of the default cave keep the deposit sizes the game was tuned with.
 TEST(ShippedCaveTest, FirstRoomsKeepTheirDepositSizes) {
-  Content::GameConfig::Load(Content::GameConfig::DefaultDirectory());
+  Content::LoadConfigAssets(Content::ConfigDirectory());
   const std::map<std::string, std::vector<int32_t>> atLeast = {{"Copper", {3, 3, 3, 4, 4, 4}},
                                                                {"Iron", {3, 3, 3, 4, 5, 5}},
                                                                {"Crystal", {2, 2, 3, 3, 4, 5}},
                                                                {"Gold", {2, 2, 2, 3, 4, 4}}};
-  const auto& quantities = Content::GameConfig::Get().cave.tileResourceQuantity;
+  const auto& quantities = Content::ConfigAssets().Get<Gameplay::CaveGeneratorSettings>("cave").tileResourceQuantity;
   ASSERT_EQ(quantities.size(), atLeast.size());
   for (const TileResourceQuantityData& q : quantities) {
     const std::vector<int32_t>& expected = atLeast.at(q.TileResourceData()->name);
@@ -120,7 +121,7 @@ TEST(ShippedCaveTest, FirstRoomsKeepTheirDepositSizes) {
 
 // One out-of-range value per numeric field of every family: the error names the file, the
 // field, the value and the bounds.
-TEST_F(GameConfigTest, EveryNumericFieldIsBounded) {
+TEST_F(ConfigAssetsTest, EveryNumericFieldIsBounded) {
   struct Case {
     std::string Family, Pointer;
     Json Value;
@@ -225,7 +226,7 @@ TEST_F(GameConfigTest, EveryNumericFieldIsBounded) {
 
 // A curve that passes what a deposit may hold somewhere between room 1 and the deepest room
 // the configured caves can reach is refused before any cave is made.
-TEST_F(GameConfigTest, DepositCurvesMustFitEveryReachableRoom) {
+TEST_F(ConfigAssetsTest, DepositCurvesMustFitEveryReachableRoom) {
   struct Case {
     Json Curve;
     float StartQuantity;

@@ -1,0 +1,54 @@
+#include "content/config/ConfigAssets.h"
+
+#include "content/config/cave/CaveReader.h"
+#include "content/config/hero/HeroReader.h"
+#include "content/config/pickups/PickUpReader.h"
+#include "content/config/run/GameplayReader.h"
+#include "content/config/tiles/TileReader.h"
+#include "content/templates/hero/PickUpTemplates.h"
+#include "content/templates/tiles/TileTemplates.h"
+#include "engine/platform/AssetFolder.h"
+#include "gameplay/stats/Stats.h"
+#include "lib/currency/CurrencyConfigData.h"
+
+#include <memory>
+#include <stdexcept>
+
+namespace Content {
+namespace {
+using Kiv::Config::ConfigReader;
+using Kiv::Config::ConfigRegistry;
+
+std::unique_ptr<const ConfigRegistry> g_assets;
+
+// What configuration refers to that is not read from a file.
+void AddBuiltIns(ConfigRegistry& registry) {
+  AddPickUpTemplateNames(registry);
+  AddTileKindTemplateNames(registry);
+  for (const Gameplay::Stats::Stat* stat : Gameplay::Stats::StatAssets::All()) registry.AddPart(stat->Name(), *stat);
+}
+} // namespace
+
+void LoadConfigAssets(const std::filesystem::path& directory) {
+  auto registry = std::make_unique<ConfigRegistry>();
+  AddBuiltIns(*registry);
+  // A file comes after the files whose assets it names.
+  ReadGameplay(ConfigReader::Open(directory, "gameplay"), *registry);
+  Gameplay::Data::CurrencyConfigData::Read(ConfigReader::Open(directory, "currencies"), *registry);
+  ReadPickUps(ConfigReader::Open(directory, "pickups"), *registry);
+  ReadCave(ConfigReader::Open(directory, "cave"), *registry);
+  ReadTiles(ConfigReader::Open(directory, "tiles"), *registry);
+  ReadHero(ConfigReader::Open(directory, "hero"), *registry);
+  g_assets = std::move(registry);
+}
+
+const ConfigRegistry& ConfigAssets() {
+  if (!g_assets) throw std::logic_error("The game's configuration was not loaded");
+  return *g_assets;
+}
+
+std::filesystem::path ConfigDirectory() {
+  return Engine::AssetFolder::Path(std::filesystem::path(DRILLER_SOURCE_DIR) / "assets") / "config";
+}
+
+} // namespace Content
