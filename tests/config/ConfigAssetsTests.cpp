@@ -224,6 +224,40 @@ TEST_F(ConfigAssetsTest, EveryNumericFieldIsBounded) {
   EXPECT_EQ(ErrorOfLoad(), "no error");
 }
 
+// A name that refers to another asset, or to a template, and matches none: the error names the
+// file, the field and the name.
+TEST_F(ConfigAssetsTest, UnknownNamesNameFileFieldAndName) {
+  struct Case {
+    std::string Family, Pointer, Name, Message; // Message after "<dir>/"
+  };
+  const Case cases[] = {
+      {"pickups", "/kinds/2/template", "foo", "pickups.json: kinds[2].template: no pick-up template named 'foo'"},
+      {"pickups", "/payout/1/pickUp", "Nugget", "pickups.json: payout[1].pickUp: no pick-up kind named 'Nugget'"},
+      {"pickups", "/payout/0/currency", "diamond", "pickups.json: payout[0].currency: no currency named 'diamond'"},
+      {"cave", "/tileResources/3/pickUp", "GoldDust",
+       "cave.json: tileResources[3].pickUp: no pick-up kind named 'GoldDust'"},
+      {"cave", "/generation/1/loot/2/resource", "Tin",
+       "cave.json: generation[1].loot[2].resource: no tile resource named 'Tin'"},
+      {"cave", "/quantities/0/resource", "copper",
+       "cave.json: quantities[0].resource: no tile resource named 'copper'"},
+      {"tiles", "/tiles/1", "MarbleTile", "tiles.json: tiles[1]: no tile template named 'MarbleTile'"},
+      {"hero", "/baseStats/1/stat", "Luck", "hero.json: baseStats[1].stat: no stat named 'Luck'"},
+  };
+  for (const Case& c : cases) {
+    Replace(c.Family, c.Pointer, c.Name);
+    EXPECT_EQ(ErrorOfLoad(), (_dir / c.Message).generic_string()) << c.Family << c.Pointer;
+    Restore(c.Family);
+  }
+  EXPECT_EQ(ErrorOfLoad(), "no error");
+}
+
+// A second deposit kind of a name would make references to it ambiguous.
+TEST_F(ConfigAssetsTest, DepositKindNamesAreUnique) {
+  Replace("cave", "/tileResources/2/name", "Iron");
+  EXPECT_EQ(ErrorOfLoad(), (_dir / "cave.json").generic_string() +
+                               ": field 'tileResources[2].name' has value \"Iron\", expected a name not used before");
+}
+
 // A curve that passes what a deposit may hold somewhere between room 1 and the deepest room
 // the configured caves can reach is refused before any cave is made.
 TEST_F(ConfigAssetsTest, DepositCurvesMustFitEveryReachableRoom) {
