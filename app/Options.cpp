@@ -98,7 +98,7 @@ const char* UsageText() {
          "  --headless         no window, no GL, no audio; fixed 1/60 s frames as fast as possible\n"
          "  --frames N         quit after N frames (0 to a year of 60 Hz frames)\n"
          "  --seconds S        quit after S seconds of game time (0 to a year)\n"
-         "  --seed N           seed the global random generator (reproducible runs)\n"
+         "  --seed N           seed every random stream: caves, gameplay, looks, bot (reproducible runs)\n"
          "  --data-dir DIR     keep saves and preferences in DIR instead of the user's data folder\n"
          "  --assets DIR       read the game's assets from DIR\n"
          "  --scene NAME       start in scene NAME (BootScene, HomeScene, GameplayScene, WorldScene)\n"

@@ -203,7 +203,8 @@ bool DigPilot::Update() {
   _lastPosition = p;
   if (_stuckFrames > 45) {
     _wiggleFrames = 15;
-    _wiggle = glm::vec2(Engine::Random::Range(-1.0f, 1.0f), Engine::Random::Range(-1.0f, 1.0f));
+    Engine::RandomStream& random = Engine::Random::Bot();
+    _wiggle = glm::vec2{random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f)};
     _stuckFrames = 0;
     _replanIn = 0;
   }

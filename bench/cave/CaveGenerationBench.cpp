@@ -1,5 +1,4 @@
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "gameplay/cave/CaveGenerator.h"
 #include "gameplay/cave/Map.h"
@@ -27,13 +26,13 @@ struct CaveBench {
   }
   ~CaveBench() { Engine::Runtime::Reset(); }
 
-  // One run's worth: fresh maps, as the gameplay scene makes them, filled once.
+  // One run's worth: fresh maps, as the gameplay scene makes them, filled once; each run a new seed.
   void GenerateOnce(int32_t width, int32_t height) {
     auto map = std::make_unique<Map>();
     auto rooms = std::make_unique<RoomMap>();
     auto deposits = std::make_unique<TileResourceMap>();
     generator->SetMaps(*map, *deposits, *rooms);
-    generator->Generate({width, height, {{0, -1}}});
+    generator->Generate({width, height, {{0, -1}}, seed++});
     benchmark::DoNotOptimize(map->WalkableCount());
     cells += map->WalkableCount();
     roomCount += static_cast<int64_t>(rooms->RoomInfos().size());
@@ -42,6 +41,7 @@ struct CaveBench {
 
   TileResourceConfigData config;
   CaveGenerator* generator = nullptr;
+  uint64_t seed = 1234;
   int64_t cells = 0;
   int64_t roomCount = 0;
   int64_t depositCount = 0;
@@ -51,7 +51,6 @@ void BM_GenerateCave(benchmark::State& state) {
   const auto width = static_cast<int32_t>(state.range(0));
   const auto height = static_cast<int32_t>(state.range(1));
   CaveBench bench;
-  Engine::Random::Seed(1234);
   bench.GenerateOnce(width, height); // warm the generator's buffers and the pools
   bench.cells = bench.roomCount = bench.depositCount = 0;
   for (auto _ : state) bench.GenerateOnce(width, height);

@@ -78,13 +78,13 @@ BENCHMARK(BM_RemoveStaticBoxes)->Unit(benchmark::kMillisecond);
 // One frame (one fixed step) with the statics and N awake dynamic spheres on them.
 void BM_FrameWithStatics(benchmark::State& state) {
   Runtime::Reset();
-  Random::Seed(7);
+  RandomStream random(7);
   MakeTiles(true);
   auto balls = MakeBalls(static_cast<int>(state.range(0)));
   for (int i = 0; i < 100; ++i) FrameLoop::RunFrame(kStep); // settle, warm caches
   for (auto _ : state) {
     // Keep every ball awake and moving, as a cave full of pick-ups and enemies would be.
-    for (Rigidbody* rb : balls) rb->AddForce({Random::Range(-30.0f, 30.0f), Random::Range(0.0f, 25.0f), 0});
+    for (Rigidbody* rb : balls) rb->AddForce({random.Range(-30.0f, 30.0f), random.Range(0.0f, 25.0f), 0});
     FrameLoop::RunFrame(kStep);
   }
   state.counters["objects"] = PhysicsWorld::Get().ObjectCount();
@@ -95,12 +95,12 @@ BENCHMARK(BM_FrameWithStatics)->Arg(0)->Arg(100)->Unit(benchmark::kMicrosecond);
 // The physics step alone, without the scene's component passes.
 void BM_StepWithStatics(benchmark::State& state) {
   Runtime::Reset();
-  Random::Seed(7);
+  RandomStream random(7);
   MakeTiles(true);
   auto balls = MakeBalls(static_cast<int>(state.range(0)));
   for (int i = 0; i < 100; ++i) FrameLoop::RunFrame(kStep);
   for (auto _ : state) {
-    for (Rigidbody* rb : balls) rb->AddForce({Random::Range(-30.0f, 30.0f), Random::Range(0.0f, 25.0f), 0});
+    for (Rigidbody* rb : balls) rb->AddForce({random.Range(-30.0f, 30.0f), random.Range(0.0f, 25.0f), 0});
     PhysicsWorld::Get().Step(kStep);
   }
   Runtime::Reset();

@@ -1,6 +1,7 @@
 #include "content/run/DigStartup.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "gameplay/cave/IMapGenerator.h"
 #include "gameplay/cave/MapData.h"
 #include "gameplay/cave/MapGenInfo.h"
@@ -26,8 +27,10 @@ void DigStartup::OnReady() {
     info.MaxHeight = _gameInfo->mapData->Height();
   }
   info.ForcedResources = forcedResources;
+  info.Seed = Engine::Random::NextCaveSeed();
   _generator->Generate(info);
-  Engine::Log::Info("Cave generated: {}x{}", info.MaxWidth, info.MaxHeight);
+  // The seed in the log lets a bug report rebuild the cave.
+  Engine::Log::Info("Cave generated: {}x{}, seed {}", info.MaxWidth, info.MaxHeight, info.Seed);
 }
 
 } // namespace Content

@@ -11,7 +11,8 @@ namespace Engine {
 namespace {
 glm::vec3 RandomUnitVector() {
   for (int i = 0; i < 8; ++i) {
-    glm::vec3 v{Random::Range(-1.0f, 1.0f), Random::Range(-1.0f, 1.0f), Random::Range(-1.0f, 1.0f)};
+    RandomStream& looks = Random::Looks();
+    glm::vec3 v{looks.Range(-1.0f, 1.0f), looks.Range(-1.0f, 1.0f), looks.Range(-1.0f, 1.0f)};
     float len = glm::length(v);
     if (len > 0.01f && len <= 1.0f) return v / len;
   }

@@ -1,29 +1,48 @@
 #include "engine/core/Random.h"
 
+#include <random>
+#include <string_view>
+
 namespace Engine {
 namespace {
-std::mt19937_64& Gen() {
-  static std::mt19937_64 gen{std::random_device{}()};
-  return gen;
+struct Streams {
+  RandomStream Cave, Looks, Gameplay, Bot;
+};
+
+uint64_t Fnv1a64(std::string_view text) {
+  uint64_t hash = 0xCBF29CE484222325ull;
+  for (char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001B3ull;
+  return hash;
+}
+
+void SeedAll(Streams& streams, uint64_t seed) {
+  streams.Cave.Seed(SplitMix64(seed ^ Fnv1a64("cave")));
+  streams.Looks.Seed(SplitMix64(seed ^ Fnv1a64("looks")));
+  streams.Gameplay.Seed(SplitMix64(seed ^ Fnv1a64("gameplay")));
+  streams.Bot.Seed(SplitMix64(seed ^ Fnv1a64("bot")));
+}
+
+uint64_t Entropy() {
+  std::random_device device;
+  return (static_cast<uint64_t>(device()) << 32) ^ device();
+}
+
+Streams& All() {
+  static Streams streams = [] {
+    Streams s;
+    SeedAll(s, Entropy());
+    return s;
+  }();
+  return streams;
 }
 } // namespace
 
-void Random::Seed(uint64_t seed) { Gen().seed(seed); }
-std::mt19937_64& Random::Generator() { return Gen(); }
+void Random::Seed(uint64_t seed) { SeedAll(All(), seed); }
+void Random::SeedFromEntropy() { SeedAll(All(), Entropy()); }
 
-int Random::Range(int min, int max) {
-  if (max <= min) return min;
-  return std::uniform_int_distribution<int>(min, max - 1)(Gen());
-}
-
-float Random::Range(float min, float max) {
-  if (max <= min) return min;
-  // Draw on a closed grid so both ends can come out.
-  constexpr uint32_t steps = 1u << 24;
-  uint32_t k = std::uniform_int_distribution<uint32_t>(0, steps)(Gen());
-  return min + (max - min) * (static_cast<float>(k) / static_cast<float>(steps));
-}
-
-float Random::Value() { return Range(0.0f, 1.0f); }
+RandomStream& Random::Looks() { return All().Looks; }
+RandomStream& Random::Gameplay() { return All().Gameplay; }
+RandomStream& Random::Bot() { return All().Bot; }
+uint64_t Random::NextCaveSeed() { return All().Cave.Next(); }
 
 } // namespace Engine

@@ -1,6 +1,7 @@
 #include "engine/core/Runtime.h"
 
 #include "engine/core/FrameLoop.h"
+#include "engine/core/Random.h"
 #include "engine/core/Routines.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Template.h"
@@ -19,6 +20,7 @@ void Runtime::Reset() {
   Time::Reset();
   FrameLoop::Set(FrameLoop::Default());
   FrameLoop::SetApplicationPaused(false);
+  Random::SeedFromEntropy();
 }
 
 } // namespace Engine

@@ -9,7 +9,8 @@ public:
   // templates: the end of a run, while the systems the scenes use are still up, so no scene
   // is left for static destructors to tear down after those systems.
   static void Shutdown();
-  // Shutdown, then forgets time and frame-loop edits too.
+  // Shutdown, then forgets time and frame-loop edits too, and reseeds the random streams from
+  // entropy (an unseeded run).
   static void Reset();
 };
 

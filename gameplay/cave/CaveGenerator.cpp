@@ -1,7 +1,6 @@
 #include "gameplay/cave/CaveGenerator.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "gameplay/cave/Map.h"
 #include "gameplay/cave/RandomWalkUtils.h"
 #include "gameplay/cave/RoomMap.h"
@@ -20,10 +19,10 @@ constexpr size_t UpEntry = 1;
 
 // The trunk climbs with probability 100 - upProbability (percent), else it steps to a random
 // neighbour inside the bounds.
-IntVec2 NextTrunkDirection(IntVec2 cell, const IntRect& bounds, float upProbability) {
-  if (Engine::Random::Range(0.0f, 100.0f) >= upProbability)
+IntVec2 NextTrunkDirection(IntVec2 cell, const IntRect& bounds, float upProbability, Engine::RandomStream& random) {
+  if (random.Range(0.0f, 100.0f) >= upProbability)
     return bounds.Contains(cell + IntRot4::North) ? IntRot4::North : IntVec2::Zero;
-  const int32_t start = Engine::Random::Range(0, 4);
+  const int32_t start = random.Range(0, 4);
   IntVec2 direction;
   for (int32_t k = 0; k < 4; ++k) {
     direction = IntRot4::Adjacents4[static_cast<size_t>((start + k) % 4)];
@@ -48,10 +47,11 @@ void CaveGenerator::Generate(const MapGenInfo& mapGenInfo) {
 
   const IntRect maxBounds(-(mapGenInfo.MaxWidth / 2), 1 - mapGenInfo.MaxHeight, mapGenInfo.MaxWidth,
                           mapGenInfo.MaxHeight);
+  _random.Seed(mapGenInfo.Seed);
   RunVerticalTrunk(maxBounds);
   RunCenterPropagation(maxBounds);
   RunDownPropagation(maxBounds);
-  _roomFlooder.Flood(*_map, *_roomMap, settings.roomSize);
+  _roomFlooder.Flood(*_map, *_roomMap, settings.roomSize, _random);
   PopulateTileResources(mapGenInfo);
   _debugLabels.Clear();
   if (settings.debugEnabled) BuildDebugLabels();
@@ -70,7 +70,7 @@ void CaveGenerator::RunVerticalTrunk(const IntRect& maxBounds) {
   const float increment = 100.0f / static_cast<float>(settings.verticalWalkCount);
   RandomWalkUtils::Walk(
       settings.verticalWalkCount, {0, maxBounds.minY}, maxBounds.Height(), [this](IntVec2 cell) { Carve(cell); },
-      [&](IntVec2 cell) { return NextTrunkDirection(cell, maxBounds, upProbability); },
+      [&](IntVec2 cell) { return NextTrunkDirection(cell, maxBounds, upProbability, _random); },
       [&] { upProbability += increment; });
 }
 
@@ -108,8 +108,7 @@ void CaveGenerator::SetDirectionWeights(int32_t up, int32_t down, int32_t left, 
 }
 
 IntVec2 CaveGenerator::PickWeightedDirection() {
-  // The engine generator feeds the pick so that a seeded run reproduces its cave.
-  return Kiv::Toolbox::GetWeightedRandomKey(_weightedDirections, &Engine::Random::Generator()).Front();
+  return Kiv::Toolbox::GetWeightedRandomKey(_weightedDirections, &_random).Front();
 }
 
 void CaveGenerator::PopulateTileResources(const MapGenInfo& mapGenInfo) {
@@ -132,9 +131,9 @@ void CaveGenerator::AddForcedResources(const MapGenInfo& mapGenInfo, const RoomI
 void CaveGenerator::PopulateTileResourceInRoom(const RoomInfo& room) {
   auto candidates = Kiv::Toolbox::ListPool::Get(room.Positions());
   const int32_t clusters =
-      Engine::Random::Range(settings.minMaxTileResourceChunkPerRoom.x, settings.minMaxTileResourceChunkPerRoom.y);
+      _random.Range(settings.minMaxTileResourceChunkPerRoom.x, settings.minMaxTileResourceChunkPerRoom.y);
   for (int32_t cluster = 0; cluster < clusters && !candidates->empty(); ++cluster) {
-    const auto pick = static_cast<ptrdiff_t>(Engine::Random::Range(0, static_cast<int32_t>(candidates->size())));
+    const auto pick = static_cast<ptrdiff_t>(_random.Below(candidates->size()));
     const IntVec2 seed = (*candidates)[static_cast<size_t>(pick)];
     candidates->erase(candidates->begin() + pick);
     // A seed drawn on a planned deposit uses up its repetition.
@@ -143,9 +142,8 @@ void CaveGenerator::PopulateTileResourceInRoom(const RoomInfo& room) {
 
     TileInfo seedInfo;
     _map->TryGet(seed, seedInfo);
-    const int32_t extra =
-        Engine::Random::Range(settings.minMaxTileResourcePerChunk.x, settings.minMaxTileResourcePerChunk.y);
-    const int32_t start = Engine::Random::Range(0, 4);
+    const int32_t extra = _random.Range(settings.minMaxTileResourcePerChunk.x, settings.minMaxTileResourcePerChunk.y);
+    const int32_t start = _random.Range(0, 4);
     for (int32_t j = 0; j < extra; ++j) {
       const IntVec2 neighbour = seed + IntRot4::Adjacents4[static_cast<size_t>((start + j) % 4)];
       TileInfo info;
@@ -176,9 +174,10 @@ const TileResourceGenData* CaveGenerator::ChooseGenData(int32_t roomIndex) const
   return choice;
 }
 
-int32_t CaveGenerator::GetTileResourceIndexAt(int32_t roomIndex) const {
+int32_t CaveGenerator::GetTileResourceIndexAt(int32_t roomIndex) {
   if (settings.tileResourceGenDataList.empty()) return 0;
-  const auto* drop = Kiv::Data::LootTableData<TileResourceData>::Drop(ChooseGenData(roomIndex)->TileResources(), false);
+  const auto* drop =
+      Kiv::Data::LootTableData<TileResourceData>::Drop(ChooseGenData(roomIndex)->TileResources(), false, _random);
   return drop ? settings.tileResourceConfigData->GetIndex(drop->lootType) : -1;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/RandomStream.h"
 #include "frame/InjectPoints.h"
 #include "gameplay/cave/CaveDebugLabels.h"
 #include "gameplay/cave/CaveGeneratorSettings.h"
@@ -35,7 +36,9 @@ public:
   // benchmarks hand them over here.
   void SetMaps(Map& map, TileResourceMap& tileResourceMap, RoomMap& roomMap);
 
-  // Throws std::invalid_argument for a cave size below 1 x 1 and std::logic_error without maps.
+  // Draws only from a stream of its own seeded from mapGenInfo.Seed: the same info gives the
+  // same cave. Throws std::invalid_argument for a cave size below 1 x 1 and std::logic_error
+  // without maps.
   void Generate(const MapGenInfo& mapGenInfo) override;
 
   // The overlay's labels of the last cave: empty unless settings.debugEnabled was set when it was
@@ -60,7 +63,7 @@ private:
   void AddDeposit(IntVec2 position, int32_t roomIndex);
   void PlaceDeposit(const TileResourcePositionInfo& entry);
   // -1 when nothing or an unlisted kind is drawn.
-  int32_t GetTileResourceIndexAt(int32_t roomIndex) const;
+  int32_t GetTileResourceIndexAt(int32_t roomIndex);
   // None when the kind has no quantity entry.
   std::optional<int32_t> GetTileResourceQuantity(const TileResourceData& kind, int32_t roomIndex) const;
   const TileResourceGenData* ChooseGenData(int32_t roomIndex) const;
@@ -74,6 +77,7 @@ private:
   // Weighted picks walk these in order: Down, Up, Right, Left.
   WeightedDirectionList _weightedDirections{
       {IntRot4::Down, 0}, {IntRot4::Up, 0}, {IntRot4::Right, 0}, {IntRot4::Left, 0}};
+  Engine::RandomStream _random;
   RoomFlooder _roomFlooder;
   CaveDebugLabels _debugLabels;
   std::vector<TileResourcePositionInfo> _destination;

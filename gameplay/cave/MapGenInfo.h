@@ -12,6 +12,9 @@ struct MapGenInfo {
   int32_t MaxHeight = 0;
   // Cells that must hold a deposit (the tutorial's); empty for none.
   std::vector<IntVec2> ForcedResources;
+  // The cave's random stream starts from it, so a seed and a size give one cave. The run
+  // set-up draws it (Engine::Random::NextCaveSeed).
+  uint64_t Seed = 0;
 };
 
 } // namespace Gameplay

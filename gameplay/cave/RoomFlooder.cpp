@@ -1,6 +1,5 @@
 #include "gameplay/cave/RoomFlooder.h"
 
-#include "engine/core/Random.h"
 #include "gameplay/cave/FloodUtils.h"
 #include "gameplay/cave/IntRot4.h"
 #include "gameplay/cave/Map.h"
@@ -8,7 +7,7 @@
 
 namespace Gameplay {
 
-void RoomFlooder::Flood(Map& map, RoomMap& roomMap, IntVec2 roomSize) {
+void RoomFlooder::Flood(Map& map, RoomMap& roomMap, IntVec2 roomSize, Engine::RandomStream& random) {
   _map = &map;
   _roomMap = &roomMap;
   // Rooms only retype written cells, so every frontier cell stays inside today's bounds.
@@ -17,7 +16,7 @@ void RoomFlooder::Flood(Map& map, RoomMap& roomMap, IntVec2 roomSize) {
   for (int32_t pass = 0; pass < MaxPasses && !_opened.IsEmpty(); ++pass) {
     const IntVec2 origin = _opened.Front();
     const int32_t index = GetAdjacentTileIndex(origin);
-    FloodRoom(origin, index, Engine::Random::Range(roomSize.x, roomSize.y));
+    FloodRoom(origin, index, random.Range(roomSize.x, roomSize.y), random);
   }
 }
 
@@ -33,7 +32,7 @@ int32_t RoomFlooder::LowestAdjacentTileType(IntVec2 cell) const {
 
 int32_t RoomFlooder::GetAdjacentTileIndex(IntVec2 origin) const { return LowestAdjacentTileType(origin) + 1; }
 
-void RoomFlooder::FloodRoom(IntVec2 origin, int32_t index, int32_t size) {
+void RoomFlooder::FloodRoom(IntVec2 origin, int32_t index, int32_t size, Engine::RandomStream& random) {
   int32_t budget = size;
   _bufferPosition.clear();
   FloodUtils::FloodNonAlloc(
@@ -46,7 +45,7 @@ void RoomFlooder::FloodRoom(IntVec2 origin, int32_t index, int32_t size) {
         const TileInfo& info = _map->Get(cell);
         return info.CanWalk && info.TileType == 0;
       },
-      [&] { return budget-- > 0; }, [](int) { return Engine::Random::Range(0, 4); });
+      [&] { return budget-- > 0; }, [&random](int) { return random.Range(0, 4); });
 
   // A lone cell that ran out of neighbours early joins its lowest neighbouring room. Only a
   // carved cell is retyped: writing elsewhere would plant a tile where the cave has none.

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/RandomStream.h"
 #include "gameplay/cave/IntVec2.h"
 #include "gameplay/cave/OrderedCellSet.h"
 
@@ -17,14 +18,14 @@ class RoomFlooder {
 public:
   static constexpr int32_t MaxPasses = 20000;
 
-  // roomSize: sizes are drawn in [roomSize.x, roomSize.y).
-  void Flood(Map& map, RoomMap& roomMap, IntVec2 roomSize);
+  // roomSize: sizes are drawn in [roomSize.x, roomSize.y). Draws only from random.
+  void Flood(Map& map, RoomMap& roomMap, IntVec2 roomSize, Engine::RandomStream& random);
 
 private:
   // Smallest non-zero tile type among the four neighbours, 0 when none has one.
   int32_t LowestAdjacentTileType(IntVec2 cell) const;
   int32_t GetAdjacentTileIndex(IntVec2 origin) const;
-  void FloodRoom(IntVec2 origin, int32_t index, int32_t size);
+  void FloodRoom(IntVec2 origin, int32_t index, int32_t size, Engine::RandomStream& random);
   void SetTileType(IntVec2 cell, int32_t tileType);
   void OpenNeighbours(IntVec2 cell);
 

@@ -41,7 +41,7 @@ void PickUpManager::Create(const PickUpData& pickUpData, IntVec2 position, int c
   if (count <= 0) return;
   const Engine::Template& source = Engine::Templates::Get(pickUpData.PickUpTemplate());
   // The burst fans out over a half-turn from a random start, evenly spaced.
-  float angle = Engine::Random::Range(0.0f, glm::pi<float>());
+  float angle = Engine::Random::Gameplay().Range(0.0f, glm::pi<float>());
   const float step = glm::pi<float>() / static_cast<float>(count);
   for (int i = 0; i < count; ++i) {
     angle += step;

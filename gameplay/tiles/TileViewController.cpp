@@ -22,14 +22,15 @@ void TileViewController::Awake() {
 
 void TileViewController::RandomizeLook() {
   _blockMat = &blockRenderer->GetMaterial();
-  const float x = Engine::Random::Range(-1.0f, 1.0f);
-  const float y = Engine::Random::Range(-1.0f, 1.0f);
+  Engine::RandomStream& looks = Engine::Random::Looks();
+  const float x = looks.Range(-1.0f, 1.0f);
+  const float y = looks.Range(-1.0f, 1.0f);
   _blockMat->SetVector(RandomOffset, {x, y, 0.0f, 0.0f});
-  _blockMat->SetFloat(ScaleVariation, Engine::Random::Range(0.85f, 1.15f));
+  _blockMat->SetFloat(ScaleVariation, looks.Range(0.85f, 1.15f));
   _blockMat->SetFloat(CracksIntensity, 0.0f);
   if (!visualRoot) return;
   glm::vec3 local = visualRoot->LocalPosition();
-  local.z += Engine::Random::Range(-0.5f, 0.075f);
+  local.z += looks.Range(-0.5f, 0.075f);
   visualRoot->SetLocalPosition(local);
 }
 

@@ -38,8 +38,9 @@ AudioController* AudioManager::CreateEmitter() {
 }
 
 void AudioManager::ChooseSettings(const AudioData& data, float& volume, float& pitch) {
-  volume = data.RandomizeVolume ? Engine::Random::Range(data.Volume, data.MaxVolume) : data.Volume;
-  pitch = data.RandomizePitch ? Engine::Random::Range(data.Pitch, data.MaxPitch) : data.Pitch;
+  Engine::RandomStream& looks = Engine::Random::Looks();
+  volume = data.RandomizeVolume ? looks.Range(data.Volume, data.MaxVolume) : data.Volume;
+  pitch = data.RandomizePitch ? looks.Range(data.Pitch, data.MaxPitch) : data.Pitch;
 }
 
 AudioController* AudioManager::Play(const AudioData& data) {
@@ -50,7 +51,7 @@ AudioController* AudioManager::Play(const AudioData& data) {
   }
   AudioController* emitter = _pool->Get();
   emitter->GetGameObject().SetActive(true);
-  const auto& clip = clips[static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(clips.size())))];
+  const auto& clip = clips[static_cast<size_t>(Engine::Random::Looks().Below(clips.size()))];
   float volume = 1.0f;
   float pitch = 1.0f;
   ChooseSettings(data, volume, pitch);

@@ -10,7 +10,7 @@
 
 // Picks over dictionaries: any range of key-value pairs, in its enumeration order. Small
 // weight tables are best kept as a std::vector<std::pair<K, W>>, an insertion-ordered map
-// that picks without allocating. Each pick uses the caller's generator, or the shared one.
+// that picks without allocating. Each pick uses the caller's generator, or the gameplay stream.
 namespace Kiv::Toolbox {
 
 template <typename D>
@@ -30,8 +30,7 @@ template <typename D> void ThrowIfEmpty(const D& dict) {
 
 template <typename D> decltype(auto) RandomEntry(const D& dict, RandomSource* random) {
   ThrowIfEmpty(dict);
-  RandomSource& source = random ? *random : DictionaryRandom();
-  const auto index = NextIndex(source, static_cast<size_t>(std::ranges::distance(dict)));
+  const auto index = SourceOr(random).Below(static_cast<uint64_t>(std::ranges::distance(dict)));
   return *std::ranges::next(std::ranges::begin(dict), static_cast<std::ptrdiff_t>(index));
 }
 } // namespace Detail
@@ -42,7 +41,7 @@ template <WeightedPairRange D> decltype(auto) GetWeightedRandomElement(const D& 
   using Weight = std::remove_cvref_t<decltype(std::ranges::begin(dict)->second)>;
   Weight total{};
   for (const auto& entry : dict) total += entry.second;
-  double r = Detail::NextDouble(random ? *random : Detail::DictionaryRandom()) * static_cast<double>(total);
+  double r = Detail::SourceOr(random).NextDouble() * static_cast<double>(total);
   auto last = std::ranges::begin(dict);
   for (auto it = last; it != std::ranges::end(dict); ++it) {
     last = it;

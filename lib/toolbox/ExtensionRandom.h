@@ -1,24 +1,14 @@
 #pragma once
-#include <cstddef>
-#include <random>
+#include "engine/core/Random.h"
 
 namespace Kiv::Toolbox {
 
-// The generator the collection picks draw from when the caller passes none. Callers that need
-// a reproducible sequence pass their own.
-using RandomSource = std::mt19937_64;
+// The generator the collection picks draw from. Callers with a stream of their own (the cave
+// generator) pass it; the rest draw from the engine's gameplay stream.
+using RandomSource = Engine::RandomStream;
 
 namespace Detail {
-// Shared, unseeded generators: one for the dictionary picks, one for the list picks.
-RandomSource& DictionaryRandom();
-RandomSource& ListRandom();
-
-// Uniform in [0, 1).
-inline double NextDouble(RandomSource& random) { return static_cast<double>(random() >> 11) * 0x1.0p-53; }
-// Uniform in [0, n); n > 0.
-inline size_t NextIndex(RandomSource& random, size_t n) {
-  return std::uniform_int_distribution<size_t>(0, n - 1)(random);
-}
+inline RandomSource& SourceOr(RandomSource* random) { return random ? *random : Engine::Random::Gameplay(); }
 } // namespace Detail
 
 } // namespace Kiv::Toolbox

@@ -10,7 +10,7 @@
 #include <utility>
 
 // Picks and small edits over lists (std::vector and the pooled lists). Each pick uses the
-// caller's generator, or the shared one.
+// caller's generator, or the gameplay stream.
 namespace Kiv::Toolbox {
 
 namespace Detail {
@@ -28,7 +28,7 @@ template <typename L, typename F> size_t WeightedIndex(const L& list, F&& weight
     weights->push_back(static_cast<float>(weightFunc(element)));
     sum += weights->back();
   }
-  double r = NextDouble(random ? *random : ListRandom()) * sum;
+  double r = SourceOr(random).NextDouble() * sum;
   const size_t last = weights->size() - 1;
   for (size_t i = 0; i < last; ++i) {
     if (r <= (*weights)[i]) return i;
@@ -39,7 +39,7 @@ template <typename L, typename F> size_t WeightedIndex(const L& list, F&& weight
 
 template <typename L> size_t RandomIndex(const L& list, RandomSource* random) {
   ThrowIfEmptyList(list);
-  return NextIndex(random ? *random : ListRandom(), std::ranges::size(list));
+  return static_cast<size_t>(SourceOr(random).Below(std::ranges::size(list)));
 }
 
 template <typename L> auto TakeAt(L& list, size_t index) {

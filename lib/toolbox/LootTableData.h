@@ -2,7 +2,6 @@
 #include "engine/core/Random.h"
 
 #include <cstdint>
-#include <random>
 #include <vector>
 
 namespace Kiv::Data {
@@ -19,14 +18,15 @@ template <typename TLoot> struct LootTableItemData {
   LootData<TLoot> lootData;
 };
 
-// One entry drawn by integer weight with the engine random.
+// One entry drawn by integer weight, from the gameplay stream unless the caller passes its own.
 template <typename TLoot> struct LootTableData {
   std::vector<LootTableItemData<TLoot>> items;
 
   // With guaranteed set, entries that drop nothing take no part. Each entry is drawn with
   // probability weight / total; none when no entry takes part. A table whose weights add up to
   // zero or less gives its first entry.
-  static const LootData<TLoot>* Drop(const LootTableData& table, bool guaranteed) {
+  static const LootData<TLoot>* Drop(const LootTableData& table, bool guaranteed,
+                                     Engine::RandomStream& random = Engine::Random::Gameplay()) {
     auto takesPart = [guaranteed](const LootTableItemData<TLoot>& item) {
       return !guaranteed || item.lootData.lootType != nullptr;
     };
@@ -40,7 +40,7 @@ template <typename TLoot> struct LootTableData {
     if (!first) return nullptr;
     if (total <= 0) return &first->lootData;
 
-    const int64_t drawn = std::uniform_int_distribution<int64_t>(0, total - 1)(Engine::Random::Generator());
+    const auto drawn = static_cast<int64_t>(random.Below(static_cast<uint64_t>(total)));
     int64_t sum = 0;
     for (const auto& item : table.items) {
       if (!takesPart(item)) continue;

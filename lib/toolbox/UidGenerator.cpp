@@ -1,24 +1,17 @@
 #include "lib/toolbox/UidGenerator.h"
 
-#include <mutex>
 #include <random>
 
 namespace Kiv::Toolbox {
-namespace {
-std::mutex g_rngLock;
-
-std::mt19937& Rng() {
-  static std::mt19937 rng{std::random_device{}()};
-  return rng;
-}
-} // namespace
 
 std::string UidGenerator::GetUid(int length) {
   static_assert(AllowedChars.size() == 32);
   std::string uid(length > 0 ? static_cast<size_t>(length) : 0, ' ');
-  std::uniform_int_distribution<size_t> pick(0, AllowedChars.size() - 1);
-  std::lock_guard lock(g_rngLock);
-  for (char& c : uid) c = AllowedChars[pick(Rng())];
+  // Ids name a player or a record, so they come from the system's entropy and --seed never
+  // repeats one. 32 divides 2^32: the remainder is unbiased. A local device shares nothing
+  // between threads.
+  std::random_device device;
+  for (char& c : uid) c = AllowedChars[device() % AllowedChars.size()];
   return uid;
 }
 

@@ -1,5 +1,4 @@
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "gameplay/cave/CaveGenerator.h"
 #include "gameplay/cave/Map.h"
@@ -19,20 +18,19 @@ TEST(CaveAllocationTest, WarmGenerationDoesNotAllocatePerCell) {
   auto* generator = Engine::GameObject::Create("Cave")->AddComponent<CaveGenerator>();
   generator->settings.tileResourceConfigData = &config;
   generator->settings.tileResourceQuantity = {{&config.tileResources[0], 1.0f, {1.0f, 1.0f}}};
-  Engine::Random::Seed(3);
   {
     Map map;
     RoomMap rooms;
     TileResourceMap deposits;
     generator->SetMaps(map, deposits, rooms);
-    generator->Generate({100, 400, {}});
+    generator->Generate({100, 400, {}, 3});
   }
   Map map;
   RoomMap rooms;
   TileResourceMap deposits;
   generator->SetMaps(map, deposits, rooms);
   TestSupport::AllocationCounter counter;
-  generator->Generate({100, 400, {}});
+  generator->Generate({100, 400, {}, 4});
   const uint64_t allocations = counter.Count();
   // One chunk each in the tile and deposit maps, one cell list per room, a little growth.
   const auto perChunkAndRoom = 2 * map.ChunkCount() + rooms.RoomInfos().size() + 64;

@@ -1,6 +1,5 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "frame/Injector.h"
@@ -39,8 +38,9 @@ protected:
   const TileResourceData& Copper() const { return config.tileResources[0]; }
   const TileResourceData& Iron() const { return config.tileResources[1]; }
 
+  // Draws the cave of the fixture's seed.
   void Generate(int32_t width, int32_t height, std::vector<IntVec2> forced = {}) {
-    generator->Generate({width, height, std::move(forced)});
+    generator->Generate({width, height, std::move(forced), seed});
   }
 
   std::unordered_map<IntVec2, int32_t> RoomIndexByCell() const {
@@ -68,6 +68,7 @@ protected:
   }
 
   TileResourceConfigData config;
+  uint64_t seed = 0;
   CaveGenerator* generator = nullptr;
   Map map;
   RoomMap rooms;
@@ -85,7 +86,7 @@ class CaveInvariantsTest : public CaveGeneratorTest, public ::testing::WithParam
 
 TEST_P(CaveInvariantsTest, CarvesConnectedRoomsNumberedByDistanceWithDepositsInside) {
   const Size size = GetParam();
-  Engine::Random::Seed(size.Seed);
+  seed = size.Seed;
   Generate(size.Width, size.Height);
 
   EXPECT_LE(map.Bounds().maxY, 0) << "nothing is carved above row 0";
@@ -140,11 +141,11 @@ INSTANTIATE_TEST_SUITE_P(Sizes, CaveInvariantsTest,
                                            Size{1, 1, 5}, Size{3, 2, 6}));
 
 TEST_F(CaveGeneratorTest, SameSeedSameCave) {
-  auto snapshot = [this](uint64_t seed) {
+  auto snapshot = [this](uint64_t caveSeed) {
     map = Map();
     rooms = RoomMap();
     deposits = TileResourceMap();
-    Engine::Random::Seed(seed);
+    seed = caveSeed;
     Generate(40, 120, {{0, -1}});
     std::vector<int64_t> cells;
     for (IntVec2 c : map.Bounds()) {
@@ -199,7 +200,7 @@ TEST_F(CaveGeneratorTest, DepositSizesSaturateInsteadOfOverflowing) {
     map = Map();
     rooms = RoomMap();
     deposits = TileResourceMap();
-    Engine::Random::Seed(3);
+    seed = 3;
     Generate(100, 400);
     const auto roomOf = RoomIndexByCell();
     int32_t deepestRoom = 0, deepest = -1;
@@ -217,11 +218,10 @@ TEST_F(CaveGeneratorTest, DepositSizesSaturateInsteadOfOverflowing) {
 
 TEST_F(CaveGeneratorTest, TutorialCellAlwaysHoldsADeposit) {
   generator->settings.minMaxTileResourceChunkPerRoom = {0, 1};
-  for (uint64_t seed = 0; seed < 20; ++seed) {
+  for (seed = 0; seed < 20; ++seed) {
     map = Map();
     rooms = RoomMap();
     deposits = TileResourceMap();
-    Engine::Random::Seed(seed);
     Generate(40, 120, {{0, -1}, {500, 500}});
     EXPECT_TRUE(deposits.Contains({0, -1})) << "seed " << seed;
     EXPECT_EQ(deposits.Count(), 1u) << "no clusters, and the cell outside the cave is ignored";
@@ -246,7 +246,7 @@ TEST_F(CaveGeneratorTest, GenerationEntryIsTheDeepestStartedOne) {
     map = Map();
     rooms = RoomMap();
     deposits = TileResourceMap();
-    Engine::Random::Seed(11);
+    seed = 11;
     Generate(40, 120);
     const auto roomOf = RoomIndexByCell();
     for (IntVec2 cell : map.Bounds()) {
@@ -268,7 +268,7 @@ TEST_F(CaveGeneratorTest, BrokenDepositConfigurationIsReportedAndSkipped) {
                                                  {Only(Iron()), 4}};
   generator->settings.tileResourceQuantity = {{&Copper(), 2.0f, {}}};
   Engine::LogCapture log;
-  Engine::Random::Seed(5);
+  seed = 5;
   Generate(40, 120);
   EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "Tile resource Stray of generation entry 0 is not listed"));
   EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "Tile resource generation entry 0 has an empty loot entry 2"));
@@ -318,7 +318,7 @@ TEST_F(CaveGeneratorTest, InjectorHandsOverTheMaps) {
 }
 
 TEST_F(CaveGeneratorTest, DebugLabelsNumberRoomsAndLabelReachableCells) {
-  Engine::Random::Seed(8);
+  seed = 8;
   Generate(20, 30);
   EXPECT_TRUE(generator->DebugLabels().IsEmpty()) << "nothing is labelled unless asked";
 

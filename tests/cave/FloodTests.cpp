@@ -1,4 +1,4 @@
-#include "engine/core/Random.h"
+#include "engine/core/RandomStream.h"
 #include "engine/core/Runtime.h"
 #include "gameplay/cave/FloodUtils.h"
 #include "gameplay/cave/Map.h"
@@ -56,13 +56,14 @@ protected:
   Map map;
   RoomMap rooms;
   RoomFlooder flooder;
+  Engine::RandomStream random{7};
 };
 
 TEST_F(RoomFlooderTest, FirstRoomTakesIndexOneBeyondItsLowestNeighbour) {
   Carve({-1, 0}, 5);
   Carve({1, 0}, 3);
   Carve({0, 0});
-  flooder.Flood(map, rooms, {1, 2});
+  flooder.Flood(map, rooms, {1, 2}, random);
   ASSERT_EQ(rooms.RoomInfos().size(), 1u);
   EXPECT_EQ(rooms.RoomInfos()[0].RoomIndex(), 4);
   EXPECT_EQ(map.Get({0, 0}).TileType, 4);
@@ -70,8 +71,7 @@ TEST_F(RoomFlooderTest, FirstRoomTakesIndexOneBeyondItsLowestNeighbour) {
 
 TEST_F(RoomFlooderTest, ShaftSplitsIntoRoomsGrowingDownward) {
   CarveShaft(30);
-  Engine::Random::Seed(7);
-  flooder.Flood(map, rooms, {4, 5});
+  flooder.Flood(map, rooms, {4, 5}, random);
   int32_t nextTop = 0;
   int32_t lastIndex = 0;
   for (const RoomInfo& room : rooms.RoomInfos()) {
@@ -100,7 +100,7 @@ TEST_F(RoomFlooderTest, LoneCellWithBudgetLeftJoinsItsLowestNeighbour) {
     walled.SetAt({true, 6, std::nullopt}, {0, -1});
     walled.SetAt({true, 0, std::nullopt}, {0, 0});
     RoomMap walledRooms;
-    flooder.Flood(walled, walledRooms, {c.Size, c.Size + 1});
+    flooder.Flood(walled, walledRooms, {c.Size, c.Size + 1}, random);
     ASSERT_EQ(walledRooms.RoomInfos().size(), 1u);
     EXPECT_EQ(walledRooms.RoomInfos()[0].RoomIndex(), 4) << "the room still records its own index";
     EXPECT_EQ(walled.Get({0, 0}).TileType, c.TileType) << "size " << c.Size;
@@ -108,14 +108,14 @@ TEST_F(RoomFlooderTest, LoneCellWithBudgetLeftJoinsItsLowestNeighbour) {
 }
 
 TEST_F(RoomFlooderTest, EmptyMapRecordsEmptyOrLoneRoomsWithoutWriting) {
-  flooder.Flood(map, rooms, {3, 4});
+  flooder.Flood(map, rooms, {3, 4}, random);
   ASSERT_EQ(rooms.RoomInfos().size(), 1u);
   EXPECT_EQ(map.ChunkCount(), 0u) << "the uncarved start cell is not written";
 }
 
 TEST_F(RoomFlooderTest, NonPositiveSizesStopAtThePassCap) {
   CarveShaft(2);
-  flooder.Flood(map, rooms, {0, 1});
+  flooder.Flood(map, rooms, {0, 1}, random);
   EXPECT_EQ(rooms.RoomInfos().size(), static_cast<size_t>(RoomFlooder::MaxPasses));
   EXPECT_EQ(map.Get({0, 0}).TileType, 0);
 }

@@ -1,6 +1,5 @@
 #include "content/config/ConfigAssets.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "gameplay/cave/CaveGenerator.h"
 #include "gameplay/cave/Map.h"
@@ -63,14 +62,13 @@ protected:
 // Generates a cave of the shipped settings; calls visit(roomIndex, quantity) per deposit.
 template <typename Visit> void ForEachShippedDeposit(Gameplay::Data::MapData size, uint64_t seed, Visit&& visit) {
   Engine::Runtime::Reset();
-  Engine::Random::Seed(seed);
   Gameplay::Map map;
   Gameplay::TileResourceMap deposits;
   Gameplay::RoomMap rooms;
   auto* generator = Engine::GameObject::Create("Cave")->AddComponent<Gameplay::CaveGenerator>();
   generator->settings = Content::ConfigAssets().Get<Gameplay::CaveGeneratorSettings>("cave");
   generator->SetMaps(map, deposits, rooms);
-  generator->Generate({size.width, size.height, {}});
+  generator->Generate({size.width, size.height, {}, seed});
   for (const Gameplay::RoomInfo& room : rooms.RoomInfos())
     for (Gameplay::IntVec2 cell : room.Positions()) {
       Gameplay::TileResourceInfo deposit;

@@ -2,7 +2,6 @@
 #include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/core/Routines.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
@@ -66,8 +65,8 @@ TEST_F(CoreTest, OverridesRunWhereverTheyAreDeclared) {
   o->AddComponent<PrivateLateUpdate>();
   FrameLoop::RunFrame(0.02f);
   FrameLoop::RunFrame(0.02f);
-  EXPECT_EQ(g_calls, (std::vector<std::string>{"base.Update", "private.LateUpdate", "base.Update",
-                                               "private.LateUpdate"}));
+  EXPECT_EQ(g_calls,
+            (std::vector<std::string>{"base.Update", "private.LateUpdate", "base.Update", "private.LateUpdate"}));
 }
 
 TEST_F(CoreTest, InactiveObjectsAwakeOnFirstActivation) {
@@ -147,7 +146,10 @@ TEST_F(CoreTest, RoutinesStepUntilDoneAndEndWithTheirOwner) {
   int steps = 0;
   Routines::Start(*r, [&] { return ++steps == 3; });
   int forever = 0;
-  Routines::Start(*r, [&] { ++forever; return false; });
+  Routines::Start(*r, [&] {
+    ++forever;
+    return false;
+  });
   for (int i = 0; i < 5; ++i) FrameLoop::RunFrame(0.016f);
   EXPECT_EQ(steps, 3);
   o->SetActive(false);
@@ -160,8 +162,14 @@ TEST(EventTest, HandlersMayUnsubscribeDuringRaise) {
   Event<int> e;
   std::vector<int> seen;
   EventToken self = 0, other = 0;
-  self = e.Subscribe([&](int v) { seen.push_back(v); e.Unsubscribe(self); });
-  e.Subscribe([&](int v) { seen.push_back(10 + v); e.Unsubscribe(other); });
+  self = e.Subscribe([&](int v) {
+    seen.push_back(v);
+    e.Unsubscribe(self);
+  });
+  e.Subscribe([&](int v) {
+    seen.push_back(10 + v);
+    e.Unsubscribe(other);
+  });
   other = e.Subscribe([&](int v) { seen.push_back(100 + v); });
   e.Subscribe([&](int) { e.Subscribe([&](int v) { seen.push_back(1000 + v); }); });
   e.Raise(1);
@@ -169,23 +177,6 @@ TEST(EventTest, HandlersMayUnsubscribeDuringRaise) {
   seen.clear();
   e.Raise(2);
   EXPECT_EQ(seen, (std::vector<int>{12, 1002}));
-}
-
-TEST(RandomTest, RangesHonourTheirBounds) {
-  Random::Seed(7);
-  EXPECT_EQ(Random::Range(5, 5), 5);
-  EXPECT_EQ(Random::Range(5, 2), 5);
-  bool sawMin = false;
-  for (int i = 0; i < 2000; ++i) {
-    int v = Random::Range(0, 3);
-    ASSERT_GE(v, 0);
-    ASSERT_LT(v, 3);
-    float f = Random::Range(1.0f, 2.0f);
-    ASSERT_GE(f, 1.0f);
-    ASSERT_LE(f, 2.0f);
-    sawMin |= v == 0;
-  }
-  EXPECT_TRUE(sawMin);
 }
 
 TEST(LogTest, CaptureSeesLinesByLevel) {

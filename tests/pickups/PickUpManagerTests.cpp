@@ -58,7 +58,7 @@ protected:
 
 TEST_F(PickUpManagerTest, ABurstFansOutOverAHalfTurnFromARandomStart) {
   Engine::Random::Seed(7);
-  const float start = Engine::Random::Range(0.0f, Pi);
+  const float start = Engine::Random::Gameplay().Range(0.0f, Pi);
   Engine::Random::Seed(7);
   Spawn({4, -6}, 3);
   const auto& active = manager->ActivePickUps();

@@ -38,7 +38,7 @@ Engine::MeshRenderer& AddPiece(GameObject& root, const std::shared_ptr<Engine::M
   GameObject* piece = GameObject::Create("Piece", &root.GetTransform());
   auto* renderer = piece->AddComponent<Engine::MeshRenderer>(mesh, Engine::Material::Default());
   // Each clone shades a little differently, so neighbouring deposits do not look stamped.
-  renderer->Properties().SetColor(ColorId, look.Color * Engine::Random::Range(0.85f, 1.1f));
+  renderer->Properties().SetColor(ColorId, look.Color * Engine::Random::Looks().Range(0.85f, 1.1f));
   renderer->Properties().SetColor(EmissionId, look.Glow);
   return *renderer;
 }
@@ -47,8 +47,8 @@ void AddOre(GameObject& root, const DepositLook& look) {
   for (const Chunk& chunk : OreChunks) {
     Engine::Transform& t = AddPiece(root, Engine::Meshes::Cube(), look).GetTransform();
     t.SetLocalPosition({chunk.Position, FrontFace + chunk.Size * 0.15f});
-    t.SetLocalEulerAngles(
-        {Engine::Random::Range(0.0f, 90.0f), Engine::Random::Range(0.0f, 90.0f), Engine::Random::Range(0.0f, 90.0f)});
+    Engine::RandomStream& looks = Engine::Random::Looks();
+    t.SetLocalEulerAngles({looks.Range(0.0f, 90.0f), looks.Range(0.0f, 90.0f), looks.Range(0.0f, 90.0f)});
     t.SetLocalScale(glm::vec3(chunk.Size));
   }
 }
@@ -58,7 +58,7 @@ void AddCrystals(GameObject& root, const DepositLook& look) {
   for (const Chunk& chunk : CrystalChunks) {
     Engine::Transform& t = AddPiece(root, Engine::Meshes::Cone(), look).GetTransform();
     t.SetLocalPosition({chunk.Position, FrontFace});
-    const float tilt = Engine::Random::Range(-35.0f, 35.0f);
+    const float tilt = Engine::Random::Looks().Range(-35.0f, 35.0f);
     t.SetLocalEulerAngles({-25.0f, 0.0f, tilt + chunk.Position.x * -90.0f});
     t.SetLocalScale({chunk.Size, chunk.Size * 2.2f, chunk.Size});
   }

@@ -49,9 +49,9 @@ void BuildTile(GameObject& root, const TileLook& look, const Engine::Template& b
 void BuildUnbreakableTile(GameObject& root) {
   AddTileCollider(root);
   Engine::MeshRenderer& block = AddBlock(root, WallTint);
-  block.Properties().SetVector("_RandomOffset",
-                               {Engine::Random::Range(-1.0f, 1.0f), Engine::Random::Range(-1.0f, 1.0f), 0, 0});
-  block.GetTransform().SetLocalPosition({0.0f, 0.0f, Engine::Random::Range(-0.15f, 0.05f)});
+  Engine::RandomStream& looks = Engine::Random::Looks();
+  block.Properties().SetVector("_RandomOffset", {looks.Range(-1.0f, 1.0f), looks.Range(-1.0f, 1.0f), 0, 0});
+  block.GetTransform().SetLocalPosition({0.0f, 0.0f, looks.Range(-0.15f, 0.05f)});
 }
 
 const std::shared_ptr<Engine::Material>& FogMaterial() {

@@ -1,20 +1,13 @@
 #include "engine/render/detail/VisualRandom.h"
 
-#include <cstdint>
+#include "engine/core/Random.h"
+
 #include <glm/gtc/constants.hpp>
 
 namespace Engine::Detail {
-namespace {
-uint64_t g_state = 0x9E3779B97F4A7C15ull;
-}
 
-float VisualRandom::Value() {
-  // xorshift64*: fast, and plenty for scattering sparks.
-  g_state ^= g_state >> 12;
-  g_state ^= g_state << 25;
-  g_state ^= g_state >> 27;
-  return float((g_state * 0x2545F4914F6CDD1Dull) >> 40) / float(1u << 24);
-}
+// The top 24 bits are exact in a float and stay below 1.
+float VisualRandom::Value() { return static_cast<float>(Random::Looks().Next() >> 40) / static_cast<float>(1u << 24); }
 
 glm::vec3 VisualRandom::OnUnitSphere() {
   float z = Range(-1.0f, 1.0f);

@@ -3,8 +3,8 @@
 
 namespace Engine::Detail {
 
-// Randomness for looks only (particle spread). It is separate from Engine::Random so a seeded
-// run's gameplay does not depend on how many particles were drawn.
+// Particle spread, drawn from the looks stream (Engine::Random::Looks), so a seeded run's cave
+// and gameplay do not depend on how many particles were drawn.
 class VisualRandom {
 public:
   static float Value(); // [0, 1)
