@@ -1,0 +1,35 @@
+#include "autoplay/AutoplayBot.h"
+#include "engine/core/Time.h"
+#include "frame/InjectionContainer.h"
+#include "tests/support/HeadlessGame.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+using TestSupport::HeadlessGame;
+
+constexpr int Frames = 3000;
+
+// The summary line of `driller --headless --scene GameplayScene --autoplay --seed 1`, with the
+// wall time left out: the one number that differs between two runs.
+std::string SeededRunSummary() {
+  HeadlessGame game("autoplay-golden", 1);
+  const auto& bot = Autoplay::AutoplayBot::Create(Kiv::Injection::InjectionContainer::Instance().SharedInjector());
+  game.Load("GameplayScene");
+  game.Frames(Frames);
+  return bot.Summary().ToJson(Engine::Time::FrameCount(), Engine::Time::TimeSinceStart(), 0.0);
+}
+
+// A seeded run replays exactly: cave, physics, bot and loot. The stored line moves with the
+// shipped tuning and with any change to what a seed plays; update it only for such a change,
+// and say so in the commit.
+TEST(AutoplayGoldenTest, ASeededRunPrintsTheStoredSummaryEveryTime) {
+  const std::string first = SeededRunSummary();
+  EXPECT_EQ(SeededRunSummary(), first);
+  EXPECT_EQ(first, "{\"frames\":3000,\"sim_seconds\":50.00000260770321,\"wall_seconds\":0.0,\"tiles_broken\":17,"
+                   "\"pickups_delivered\":16,\"resource_balance\":{\"copper\":0.0,\"iron\":12.0,\"gold\":2.0,"
+                   "\"crystal\":2.0}}");
+}
+
+} // namespace
