@@ -3,9 +3,10 @@
 
 namespace Engine {
 
-// Children side by side, left to right.
+/// Children side by side, left to right.
 class HorizontalLayoutGroup : public LayoutGroup {
 public:
+  /// 0: lays out along x.
   int MainAxis() const override { return 0; }
 };
 

@@ -9,14 +9,15 @@
 
 namespace Engine {
 
-// One square icon being painted from signed-distance shapes (IconShapes): straight-alpha RGBA
-// floats, each Fill composited over what is already there.
+/// One square icon being painted from signed-distance shapes (IconShapes): straight-alpha RGBA
+/// floats, each Fill composited over what is already there.
 class IconPainter {
 public:
+  /// A transparent icon of size by size pixels.
   explicit IconPainter(int size) : _size(size), _pixels(size_t(size) * size_t(size), Color(0.0f)) {}
 
-  // Covers the pixels inside sdf (negative inside, in icon units: -1..1, y up) with color,
-  // anti-aliased over one pixel.
+  /// Covers the pixels inside sdf (negative inside, in icon units: -1..1, y up) with color,
+  /// anti-aliased over one pixel.
   template <typename Sdf> void Fill(const Color& color, Sdf&& sdf) {
     const float half = float(_size) * 0.5f;
     for (int y = 0; y < _size; ++y)
@@ -27,8 +28,9 @@ public:
       }
   }
 
+  /// Width and height in pixels.
   int Size() const { return _size; }
-  // RGBA bytes, rows top to bottom.
+  /// RGBA bytes, rows top to bottom.
   std::vector<uint8_t> Bytes() const;
 
 private:

@@ -7,24 +7,31 @@ namespace Engine {
 
 class GameObject;
 
-// On or off, flipped by a click. The on-graphic (a check mark, a knob) is shown while on.
+/// On or off, flipped by a click. The on-graphic (a check mark, a knob) is shown while on.
 class Toggle : public Selectable {
 public:
   // Editor-set.
-  Handle<GameObject> onGraphic;
-  Handle<GameObject> offGraphic;
-  bool playClickSound = true;
+  Handle<GameObject> onGraphic;  ///< active while on
+  Handle<GameObject> offGraphic; ///< active while off
+  bool playClickSound = true;    ///< a press plays UiSounds' click
 
+  /// Raised with the new state when it changes through a click or SetIsOn.
   Event<bool> OnValueChanged;
 
+  /// The current state.
   bool IsOn() const { return _isOn; }
+  /// Raises OnValueChanged when the state changes.
   void SetIsOn(bool on);
+  /// Shows the state; raises nothing.
   void SetIsOnWithoutNotify(bool on);
 
+  /// Shows the starting state.
   void Start() override { UpdateVisuals(); }
 
 protected:
+  /// Plays the click.
   void OnPress(const PointerEvent& e) override;
+  /// Flips the state when inside.
   void OnRelease(const PointerEvent& e, bool inside) override;
 
 private:

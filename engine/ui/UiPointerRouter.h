@@ -9,12 +9,15 @@ namespace Engine {
 
 class IUiPointerTarget;
 
-// The UI's pointer handler: gives each pointer that goes down on an interactable element to
-// that element until the pointer goes up.
+/// The UI's pointer handler: gives each pointer that goes down on an interactable element to
+/// that element until the pointer goes up.
 class UiPointerRouter : public IPointerHandler {
 public:
+  /// Takes the pointer when it lands on an element that accepts it; false passes it on.
   bool OnPointerDown(const PointerEvent& e) override;
+  /// Hands a taken pointer's drag to its element; false for pointers it does not hold.
   bool OnPointerDrag(const PointerEvent& e) override;
+  /// Hands a taken pointer's up to its element and lets the pointer go.
   bool OnPointerUp(const PointerEvent& e) override;
 
 private:

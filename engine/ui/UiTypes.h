@@ -3,7 +3,7 @@
 
 namespace Engine {
 
-// Where content sits inside a rectangle, as a fraction from the left and from the bottom.
+/// Where content sits inside a rectangle, as a fraction from the left and from the bottom.
 enum class TextAnchor {
   UpperLeft,
   UpperCenter,
@@ -16,23 +16,25 @@ enum class TextAnchor {
   LowerRight
 };
 
+/// The anchor as fractions: x from the left, y from the bottom (0, 0.5 or 1).
 inline glm::vec2 AnchorFraction(TextAnchor anchor) {
   const int i = int(anchor);
   return {float(i % 3) * 0.5f, 1.0f - float(i / 3) * 0.5f};
 }
 
+/// Space kept free inside each edge of a rectangle, in canvas units.
 struct Padding {
-  float left = 0.0f;
-  float right = 0.0f;
-  float top = 0.0f;
-  float bottom = 0.0f;
+  float left = 0.0f;   ///< canvas units
+  float right = 0.0f;  ///< canvas units
+  float top = 0.0f;    ///< canvas units
+  float bottom = 0.0f; ///< canvas units
 };
 
-// Minimum, preferred and flexible sizes of a layout element, per axis.
+/// Minimum, preferred and flexible sizes of a layout element, per axis.
 struct LayoutSizes {
-  glm::vec2 Min{0.0f};
-  glm::vec2 Preferred{0.0f};
-  glm::vec2 Flexible{0.0f};
+  glm::vec2 Min{0.0f};       ///< canvas units never shrunk below
+  glm::vec2 Preferred{0.0f}; ///< canvas units asked for
+  glm::vec2 Flexible{0.0f};  ///< relative share of spare space; 0 takes none
 };
 
 } // namespace Engine

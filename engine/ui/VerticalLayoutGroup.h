@@ -3,9 +3,10 @@
 
 namespace Engine {
 
-// Children stacked top to bottom.
+/// Children stacked top to bottom.
 class VerticalLayoutGroup : public LayoutGroup {
 public:
+  /// 1: lays out along y.
   int MainAxis() const override { return 1; }
 };
 
