@@ -2,8 +2,8 @@
 
 namespace Engine {
 
-// Easing curves for tweens: each maps linear progress 0..1 to eased progress, with 0 -> 0 and
-// 1 -> 1. Back and elastic overshoot in between.
+/// Easing curves for tweens: each maps linear progress 0..1 to eased progress, with 0 -> 0 and
+/// 1 -> 1. Back and elastic overshoot in between.
 enum class Ease {
   Linear,
   InSine,
@@ -26,7 +26,7 @@ enum class Ease {
   InOutBounce,
 };
 
-// Eased progress for t; t is clamped to [0, 1] first.
+/// Eased progress for t; t is clamped to [0, 1] first.
 float ApplyEase(Ease ease, float t);
 
 } // namespace Engine

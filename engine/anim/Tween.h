@@ -13,17 +13,37 @@ namespace Engine {
 class Object;
 class Transform;
 
-enum class LoopType { Restart, Yoyo };
+/// How a looping tween plays its legs after the first.
+enum class LoopType {
+  Restart, ///< every leg from the start value to the end value
+  Yoyo     ///< every other leg backwards
+};
 
-// One running tween. Tweens owns and recycles them; game code holds TweenHandles, which
-// notice when the tween they point at has ended and been reused.
+/// One running tween. Tweens owns and recycles them; game code holds TweenHandles, which
+/// notice when the tween they point at has ended and been reused.
 class Tween {
 public:
-  enum class Kind : uint8_t { Float, Vector, Color, Scale, PunchScale, ShakeScale };
-  enum class Step : uint8_t { Running, Finished, Orphaned };
+  /// What the tween moves: a value through a setter, or a transform's local scale.
+  enum class Kind : uint8_t {
+    Float,      ///< a float through a setter
+    Vector,     ///< a vector through a setter
+    Color,      ///< an RGBA colour, read and written through a getter and a setter
+    Scale,      ///< a transform's local scale
+    PunchScale, ///< a punch of a transform's local scale, back to where it was
+    ShakeScale  ///< a random shake of a transform's local scale, back to where it was
+  };
+  /// The result of advancing a tween by a frame.
+  enum class Step : uint8_t {
+    Running,  ///< still moving
+    Finished, ///< reached its end: complete it
+    Orphaned  ///< its target's object was destroyed: end it silently
+  };
 
+  /// Grows each time the tween ends, so a handle from an earlier use sees it is stale.
   uint32_t Generation() const { return _generation; }
+  /// True from the tween's start until it ends.
   bool Live() const { return _live; }
+  /// The key Tweens::Kill(target) and Tweens::Complete(target) match.
   const void* Target() const { return _target; }
 
 private:
