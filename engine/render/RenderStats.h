@@ -3,17 +3,17 @@
 
 namespace Engine {
 
-// What one frame cost. All zero in headless mode, where nothing is drawn.
+/// What one frame cost. All zero in headless mode, where nothing is drawn.
 struct RenderStats {
-  int DrawCalls = 0;
-  int Batches = 0;       // instanced mesh batches
-  int MeshInstances = 0; // mesh renderers drawn
-  int Culled = 0;        // mesh renderers outside every camera's view
-  int Particles = 0;
-  int LineVertices = 0; // lines and trails
-  int ScreenQuads = 0;  // 2D layer
-  int Cameras = 0;
-  uint64_t Frame = 0; // frames presented so far
+  int DrawCalls = 0;     ///< GL draw calls, every pass
+  int Batches = 0;       ///< instanced mesh batches
+  int MeshInstances = 0; ///< mesh renderers drawn
+  int Culled = 0;        ///< mesh renderers outside every camera's view
+  int Particles = 0;     ///< particles drawn
+  int LineVertices = 0;  ///< lines and trails
+  int ScreenQuads = 0;   ///< 2D layer
+  int Cameras = 0;       ///< cameras that drew
+  uint64_t Frame = 0;    ///< frames presented so far
 };
 
 } // namespace Engine

@@ -5,12 +5,12 @@
 
 namespace Engine {
 
-// One point of a camera-facing strip, as lines and trails hand them to the renderer.
+/// One point of a camera-facing strip, as lines and trails hand them to the renderer.
 struct RibbonPoint {
-  glm::vec3 Position{0.0f}; // world
-  float Width = 0.1f;
-  Color Tint{1.0f};
-  float U = 0.0f; // 0 at the start of the strip, 1 at its end
+  glm::vec3 Position{0.0f}; ///< world, metres
+  float Width = 0.1f;       ///< full width across the strip, metres
+  Color Tint{1.0f};         ///< multiplies the material's colour
+  float U = 0.0f;           ///< 0 at the start of the strip, 1 at its end
 };
 
 } // namespace Engine

@@ -14,68 +14,84 @@ class Font;
 class Texture;
 struct Sprite;
 
+/// How DrawRoundedRect fills and outlines a rectangle.
 struct RectStyle {
-  Color Fill = Colors::White;
-  float CornerRadius = 0.0f; // pixels; edges are anti-aliased
-  float OutlineWidth = 0.0f; // pixels, drawn inside the edge
-  Color Outline = Colors::Black;
+  Color Fill = Colors::White;    ///< the inside
+  float CornerRadius = 0.0f;     ///< pixels; edges are anti-aliased
+  float OutlineWidth = 0.0f;     ///< pixels, drawn inside the edge
+  Color Outline = Colors::Black; ///< the outline's colour
 };
 
+/// One corner of a free quad for DrawQuad.
 struct QuadCorner {
-  glm::vec2 Position{0.0f}; // screen pixels
-  glm::vec2 UV{0.0f};       // image coordinates (0, 0 top-left)
-  Color Tint = Colors::White;
+  glm::vec2 Position{0.0f};   ///< screen pixels
+  glm::vec2 UV{0.0f};         ///< image coordinates (0, 0 top-left)
+  Color Tint = Colors::White; ///< multiplies the texture, blended across the quad
 };
 
-// The 2D screen layer: everything submitted during a frame is drawn over the 3D view in
-// submission order, then forgotten. Positions are screen pixels from the bottom-left, y up.
-// Textures and fonts must outlive the frame they were submitted in. Without a window,
-// submissions are ignored.
+/// The 2D screen layer: everything submitted during a frame is drawn over the 3D view in
+/// submission order, then forgotten. Positions are screen pixels from the bottom-left, y up.
+/// Textures and fonts must outlive the frame they were submitted in. Without a window,
+/// submissions are ignored.
 class ScreenBatch {
 public:
+  /// A solid rectangle, in pixels.
   void DrawRect(const Rect& rect, const Color& color);
+  /// A rectangle with rounded corners and an inner outline, in pixels.
   void DrawRoundedRect(const Rect& rect, const RectStyle& style);
-  // uv: the part of the texture, in image coordinates.
+  /// rect in pixels; uv: the part of the texture, in image coordinates.
   void DrawTexture(Texture& texture, const Rect& rect, const Rect& uv = {0, 0, 1, 1},
                    const Color& tint = Colors::White);
+  /// The sprite's part of its atlas stretched over rect (pixels).
   void DrawSprite(const Sprite& sprite, const Rect& rect, const Color& tint = Colors::White);
-  // Any quad (rotated, skewed, per-corner tints): bottom-left, bottom-right, top-right, top-left.
+  /// Any quad (rotated, skewed, per-corner tints): bottom-left, bottom-right, top-right, top-left.
   void DrawQuad(Texture& texture, const std::array<QuadCorner, 4>& corners);
-  // Text whose measured box (Font::Measure) has its bottom-left corner at position.
+  /// Text whose measured box (Font::Measure) has its bottom-left corner at position (pixels);
+  /// lines break at '\n'.
   void DrawText(const Font& font, std::string_view utf8, const glm::vec2& position, float pixelSize,
                 const Color& color);
-  // One line from a pen on the baseline; returns the advance, so runs can be chained.
+  /// One line from a pen on the baseline; returns the advance in pixels, so runs can be chained.
   float DrawTextRun(const Font& font, std::string_view utf8, const glm::vec2& baseline, float pixelSize,
                     const Color& color);
 
-  // Clip everything after this to the rectangle (intersected with the current clip).
+  /// Clip everything after this to the rectangle (intersected with the current clip).
   void PushClipRect(const Rect& rect);
+  /// Goes back to the clip before the last push; an extra pop does nothing.
   void PopClipRect();
+  /// True while a clip rectangle is pushed.
   bool Clipping() const { return !_clips.empty(); }
+  /// The clip in force, in pixels; empty when not clipping.
   Rect CurrentClip() const { return _clips.empty() ? Rect{} : _clips.back(); }
 
-  // Whether submissions are kept (a window exists); set by the render system.
+  /// Whether submissions are kept (a window exists); set by the render system.
   void SetRecording(bool recording) { _recording = recording; }
+  /// True when submissions are kept.
   bool Recording() const { return _recording; }
+  /// Forgets the frame's submissions and clips, keeping the buffers.
   void Clear();
 
+  /// One corner as the screen shader reads it.
   struct Vertex {
-    glm::vec2 Position;
-    glm::vec2 UV;
-    glm::u8vec4 Fill;
-    glm::u8vec4 Outline;
-    glm::vec4 Shape;  // pixel offset from the rect centre (xy), half size (zw)
-    glm::vec4 Params; // corner radius, outline width, mode (0 shape, 1 texture, 2 text), unused
+    glm::vec2 Position;  ///< screen pixels
+    glm::vec2 UV;        ///< image coordinates
+    glm::u8vec4 Fill;    ///< fill or tint, 0..255
+    glm::u8vec4 Outline; ///< outline colour, 0..255
+    glm::vec4 Shape;     ///< pixel offset from the rect centre (xy), half size (zw)
+    glm::vec4 Params;    ///< corner radius, outline width, mode (0 shape, 1 texture, 2 text), unused
   };
+  /// A run of quads drawn with one texture and clip.
   struct Command {
-    Texture* Tex; // null: shapes only so far
-    bool Clipped;
-    Rect Clip;
-    uint32_t FirstQuad;
-    uint32_t QuadCount;
+    Texture* Tex;       ///< null: shapes only so far
+    bool Clipped;       ///< Clip applies
+    Rect Clip;          ///< pixels
+    uint32_t FirstQuad; ///< the run's first quad
+    uint32_t QuadCount; ///< quads in the run
   };
+  /// Four per quad, in submission order.
   const std::vector<Vertex>& Vertices() const { return _vertices; }
+  /// The draw runs, in submission order.
   const std::vector<Command>& Commands() const { return _commands; }
+  /// Quads submitted this frame.
   size_t QuadCount() const { return _vertices.size() / 4; }
 
 private:

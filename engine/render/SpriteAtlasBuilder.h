@@ -8,15 +8,17 @@
 
 namespace Engine {
 
-// Packs separately generated RGBA images into one sprite atlas. Each sprite's edge pixels are
-// repeated into its padding so filtering never picks up a neighbour.
+/// Packs separately generated RGBA images into one sprite atlas. Each sprite's edge pixels are
+/// repeated into its padding so filtering never picks up a neighbour.
 class SpriteAtlasBuilder {
 public:
+  /// padding: pixels kept around each sprite.
   explicit SpriteAtlasBuilder(int padding = 2) : _padding(padding) {}
 
-  // Throws std::invalid_argument when the pixel count does not match the size.
+  /// Adds width by height RGBA pixels (rows top to bottom). Throws std::invalid_argument when
+  /// the pixel count does not match the size.
   void Add(std::string name, int width, int height, std::vector<uint8_t> rgba);
-  // Packs, registers under atlasName and returns the atlas.
+  /// Packs, registers under atlasName and returns the atlas.
   std::shared_ptr<SpriteAtlas> Build(std::string atlasName) const;
 
 private:

@@ -42,7 +42,7 @@ public:
   /// Builds the mesh and submits its quads to batch.
   void Draw(ScreenBatch& batch, const RectTransform& rect);
 
-  /// A graphic is drawn while enabled: overrides must call these.
+  /// A graphic is drawn while enabled; overrides must call it.
   void OnEnable() override;
   /// Stops drawing; overrides must call it.
   void OnDisable() override;
