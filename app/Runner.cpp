@@ -18,7 +18,6 @@
 #include "engine/platform/Prefs.h"
 #include "engine/render/RenderSystem.h"
 #include "frame/InjectionContainer.h"
-#include "lib/toolbox/MainThreadDispatcher.h"
 
 #include <chrono>
 #include <cstdio>
@@ -59,9 +58,9 @@ void PrintAutoplaySummary(const Autoplay::AutoplaySummary& summary, std::chrono:
   std::fflush(stdout);
 }
 
-// Ends the run on every way out of Run, a fatal error included: the scenes go down first (the
-// save manager writes as it is destroyed), then held preference changes are written and the
-// main-thread services stop, while the platform they draw and play sounds on is still open.
+// Ends the run on every way out of Run, a fatal error included: the runtime goes down first
+// (its scenes first: the save manager writes as it is destroyed), then held preference changes
+// are written, while the platform the runtime draws and plays sounds on is still open.
 // Nothing is left for static destructors, which run in no useful order. Finish reports a
 // failure; the destructor, already on an error path, logs it so the first error is reported.
 class Teardown {
@@ -82,7 +81,6 @@ public:
     _done = true;
     Engine::Runtime::Shutdown();
     Engine::Prefs::Flush();
-    Kiv::Toolbox::MainThreadDispatcher::Shutdown();
   }
 
 private:
@@ -93,7 +91,6 @@ private:
 int Run(const Options& options) {
   StopSignal::Install();
   Engine::Runtime::Reset();
-  Engine::Application::ResetQuit();
   Engine::Application::SetHeadless(options.Headless);
   if (!options.DataDir.empty()) Engine::DataFolder::Override(options.DataDir);
   if (!options.AssetsDir.empty()) Engine::AssetFolder::Override(options.AssetsDir);

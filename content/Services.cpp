@@ -1,8 +1,6 @@
 #include "content/Services.h"
 
 #include "engine/anim/Tweens.h"
-#include "frame/InjectionContainer.h"
-#include "frame/ProjectInitializer.h"
 #include "lib/audio/AudioSettingController.h"
 #include "lib/feedback/HapticsSettingController.h"
 #include "lib/toolbox/Lifecycle.h"
@@ -11,8 +9,6 @@
 namespace Content {
 
 void InstallServices() {
-  Kiv::Injection::InjectionContainer::Reset();
-  Kiv::ContextManagement::ProjectInitializer::Reset();
   Kiv::Toolbox::MainThreadDispatcher::Initialize();
   Kiv::Toolbox::Lifecycle::Install();
   Engine::Tweens::Install();

@@ -1,11 +1,14 @@
 #include "frame/InjectionContainer.h"
 
+#include "engine/core/Runtime.h"
+
 namespace Kiv::Injection {
 namespace {
-std::unique_ptr<InjectionContainer>& Current() {
-  static std::unique_ptr<InjectionContainer> current;
-  return current;
-}
+// The runtime owns the container, so a runtime reset starts with an empty injector.
+struct Holder {
+  std::unique_ptr<InjectionContainer> Current;
+};
+std::unique_ptr<InjectionContainer>& Current() { return Engine::Runtime::Current().Part<Holder>().Current; }
 } // namespace
 
 InjectionContainer& InjectionContainer::Instance() {

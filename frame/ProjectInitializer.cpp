@@ -1,5 +1,6 @@
 #include "frame/ProjectInitializer.h"
 
+#include "engine/core/Runtime.h"
 #include "engine/core/Template.h"
 #include "frame/ContextError.h"
 
@@ -8,10 +9,10 @@
 
 namespace Kiv::ContextManagement {
 namespace {
-std::unique_ptr<ProjectInitializer>& Current() {
-  static std::unique_ptr<ProjectInitializer> current;
-  return current;
-}
+struct Holder {
+  std::unique_ptr<ProjectInitializer> Current;
+};
+std::unique_ptr<ProjectInitializer>& Current() { return Engine::Runtime::Current().Part<Holder>().Current; }
 } // namespace
 
 ProjectInitializer& ProjectInitializer::Instance() {

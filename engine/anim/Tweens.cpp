@@ -3,6 +3,7 @@
 #include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 
 #include <memory>
@@ -18,10 +19,7 @@ struct Pool {
   bool WarnedUninstalled = false;
 };
 
-Pool& GetPool() {
-  static Pool pool;
-  return pool;
-}
+Pool& GetPool() { return Runtime::Current().Part<Pool>(); }
 
 // Ended tweens go back to the free list only between update passes, so a tween ended by a
 // callback is never handed out again while the pass still holds it.

@@ -1,5 +1,7 @@
 #include "engine/audio/AudioClips.h"
 
+#include "engine/core/Runtime.h"
+
 #include <algorithm>
 #include <stdexcept>
 #include <utility>
@@ -10,10 +12,7 @@ struct Library {
   std::vector<std::shared_ptr<const AudioClip>> Clips;
 };
 
-Library& State() {
-  static Library library;
-  return library;
-}
+Library& State() { return Runtime::Current().Part<Library>(); }
 
 auto Find(std::string_view name) {
   auto& clips = State().Clips;

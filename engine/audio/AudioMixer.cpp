@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,18 +11,17 @@
 namespace Engine {
 namespace {
 // A deque keeps groups in place as more are added: sources hold pointers to them.
-std::deque<AudioGroup>& Groups() {
-  static std::deque<AudioGroup> groups = [] {
-    std::deque<AudioGroup> g;
-    g.emplace_back("Master", nullptr, "MasterVolume");
-    AudioGroup* master = &g.front();
-    g.emplace_back("Music", master, "MusicVolume");
-    g.emplace_back("Sfx", master, "SfxVolume");
-    g.emplace_back("Ui", master, "UiVolume");
-    return g;
-  }();
-  return groups;
-}
+struct Mixer {
+  Mixer() {
+    Groups.emplace_back("Master", nullptr, "MasterVolume");
+    AudioGroup* master = &Groups.front();
+    Groups.emplace_back("Music", master, "MusicVolume");
+    Groups.emplace_back("Sfx", master, "SfxVolume");
+    Groups.emplace_back("Ui", master, "UiVolume");
+  }
+  std::deque<AudioGroup> Groups;
+};
+std::deque<AudioGroup>& Groups() { return Runtime::Current().Part<Mixer>().Groups; }
 
 AudioGroup* FindParameter(std::string_view parameter) {
   for (AudioGroup& g : Groups())

@@ -1,14 +1,18 @@
 #include "engine/core/FrameLoop.h"
 
 #include "engine/core/Routines.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 
 namespace Engine {
 namespace {
 struct Root {};
-FramePhase g_root;
-bool g_paused = false;
+struct State {
+  FramePhase Root = FrameLoop::Default();
+  bool Paused = false;
+};
+State& S() { return Runtime::Current().Part<State>(); }
 
 void RunPhase(FramePhase& p) {
   if (p.Run) p.Run();
@@ -60,12 +64,9 @@ FramePhase FrameLoop::Default() {
   return root;
 }
 
-FramePhase& FrameLoop::Current() {
-  if (!g_root.Type) g_root = Default();
-  return g_root;
-}
+FramePhase& FrameLoop::Current() { return S().Root; }
 
-void FrameLoop::Set(FramePhase root) { g_root = std::move(root); }
+void FrameLoop::Set(FramePhase root) { S().Root = std::move(root); }
 
 void FrameLoop::RunFrame(float unscaledDelta) {
   Time::BeginFrame(unscaledDelta);
@@ -73,11 +74,11 @@ void FrameLoop::RunFrame(float unscaledDelta) {
 }
 
 void FrameLoop::SetApplicationPaused(bool paused) {
-  if (g_paused == paused) return;
-  g_paused = paused;
+  if (S().Paused == paused) return;
+  S().Paused = paused;
   SceneManager::ForEachScene([paused](Scene& s) { s.BroadcastApplicationPause(paused); });
 }
 
-bool FrameLoop::ApplicationPaused() { return g_paused; }
+bool FrameLoop::ApplicationPaused() { return S().Paused; }
 
 } // namespace Engine

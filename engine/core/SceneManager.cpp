@@ -1,6 +1,7 @@
 #include "engine/core/SceneManager.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 
 #include <map>
 #include <optional>
@@ -16,10 +17,7 @@ struct State {
   Event<Scene&> loaded;
   Event<Scene&> unloading;
 };
-State& S() {
-  static State s;
-  return s;
-}
+State& S() { return Runtime::Current().Part<State>(); }
 } // namespace
 
 void SceneManager::Register(const std::string& name, Builder builder) { S().builders[name] = std::move(builder); }

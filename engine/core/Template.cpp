@@ -1,14 +1,18 @@
 #include "engine/core/Template.h"
 
+#include "engine/core/Runtime.h"
+
 #include <map>
 #include <memory>
 #include <stdexcept>
 
 namespace Engine {
 namespace {
+struct Registered {
+  std::map<std::string, std::unique_ptr<Template>, std::less<>> ByName;
+};
 std::map<std::string, std::unique_ptr<Template>, std::less<>>& Registry() {
-  static std::map<std::string, std::unique_ptr<Template>, std::less<>> r;
-  return r;
+  return Runtime::Current().Part<Registered>().ByName;
 }
 } // namespace
 
@@ -27,8 +31,10 @@ GameObject* Template::Clone(Transform* parent) const {
 const Template& Templates::Register(const std::string& name, Template::Builder builder) {
   auto& slot = Registry()[name];
   // Re-registering keeps the address, which pools use as the template's identity.
-  if (slot) *slot = Template(name, std::move(builder));
-  else slot = std::make_unique<Template>(name, std::move(builder));
+  if (slot)
+    *slot = Template(name, std::move(builder));
+  else
+    slot = std::make_unique<Template>(name, std::move(builder));
   return *slot;
 }
 

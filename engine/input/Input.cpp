@@ -2,6 +2,7 @@
 
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/input/InputQueue.h"
 #include "engine/input/KeyboardState.h"
 #include "engine/input/PointerIds.h"
@@ -20,10 +21,7 @@ struct InputState {
   glm::ivec2 Window{0, 0}; // zero: the same as the screen
 };
 
-InputState& State() {
-  static InputState state;
-  return state;
-}
+InputState& State() { return Runtime::Current().Part<InputState>(); }
 
 // Runtime resets and custom loops replace the frame tree, so the phase is re-added on demand.
 void EnsurePhase() {
@@ -201,16 +199,6 @@ glm::vec2 Input::KeyboardDirection() { return State().Keys.Direction(); }
 
 bool Input::BackPressed() {
   return State().Keys.Pressed(SDL_SCANCODE_ESCAPE) || State().Keys.Pressed(SDL_SCANCODE_AC_BACK);
-}
-
-void Input::Reset() {
-  InputState& s = State();
-  s.Router.Clear();
-  s.Keys.Clear();
-  s.Ids.Clear();
-  s.Queue.Clear();
-  s.Screen = {1280, 720};
-  s.Window = {0, 0};
 }
 
 } // namespace Engine

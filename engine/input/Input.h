@@ -61,9 +61,6 @@ public:
   static glm::vec2 KeyboardDirection();
   // Escape, or the platform's back button, went down this frame.
   static bool BackPressed();
-
-  // Forgets handlers, pointers, keys and queued events (tests, runner restarts).
-  static void Reset();
 };
 
 } // namespace Engine

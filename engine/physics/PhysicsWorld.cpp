@@ -3,6 +3,7 @@
 #include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BulletMemory.h"
 #include "engine/physics/Collider.h"
@@ -129,11 +130,7 @@ private:
 template <typename T> void EraseValue(std::vector<T*>& v, T* value) { std::erase(v, value); }
 } // namespace
 
-PhysicsWorld& PhysicsWorld::Get() {
-  // Never destroyed: components may still unregister from static destructors at exit.
-  static PhysicsWorld* world = new PhysicsWorld();
-  return *world;
-}
+PhysicsWorld& PhysicsWorld::Get() { return Runtime::Current().Part<PhysicsWorld>(); }
 
 PhysicsWorld::PhysicsWorld() {
   InstallBulletAllocator();

@@ -32,12 +32,15 @@ namespace Phases {
 struct PhysicsSimulation {};
 } // namespace Phases
 
-// The one physics world. It puts itself into the frame loop when the first physics
-// component is enabled and steps once per fixed step. Components register themselves;
-// their changes are applied in a batch at the next step or query.
+// The physics world of the current runtime, which makes it on first use and destroys it after
+// the scenes. It puts itself into the frame loop when the first physics component is enabled
+// and steps once per fixed step. Components register themselves; their changes are applied
+// in a batch at the next step or query.
 class PhysicsWorld final : public ITransformListener {
 public:
   static PhysicsWorld& Get();
+  PhysicsWorld();
+  ~PhysicsWorld();
   // Shapes closer than this count as touching, not overlapping.
   static constexpr float TouchTolerance = 1e-4f;
   PhysicsWorld(const PhysicsWorld&) = delete;
@@ -87,9 +90,6 @@ public:
   static btCollisionShape* EmptyShape();
 
 private:
-  PhysicsWorld();
-  ~PhysicsWorld();
-
   // Sync steps.
   void AddPendingBodies();
   void ResolvePendingColliders();

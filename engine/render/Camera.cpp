@@ -1,6 +1,7 @@
 #include "engine/render/Camera.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/detail/RenderList.h"
 
@@ -8,10 +9,11 @@
 
 namespace Engine {
 namespace {
-Detail::RenderList<Camera>& List() {
-  static auto* list = new Detail::RenderList<Camera>();
-  return *list;
-}
+// Enabled ones, for the renderer to walk; kept by the runtime.
+struct Enabled {
+  Detail::RenderList<Camera> List;
+};
+Detail::RenderList<Camera>& List() { return Runtime::Current().Part<Enabled>().List; }
 
 float SafeW(float w) { return std::abs(w) < 1e-7f ? (w < 0.0f ? -1e-7f : 1e-7f) : w; }
 } // namespace

@@ -1,6 +1,7 @@
 #include "engine/render/LineRenderer.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 #include "engine/render/Material.h"
 #include "engine/render/detail/RenderList.h"
 
@@ -9,10 +10,11 @@
 
 namespace Engine {
 namespace {
-Detail::RenderList<LineRenderer>& List() {
-  static auto* list = new Detail::RenderList<LineRenderer>();
-  return *list;
-}
+// Enabled ones, for the renderer to walk; kept by the runtime.
+struct Enabled {
+  Detail::RenderList<LineRenderer> List;
+};
+Detail::RenderList<LineRenderer>& List() { return Runtime::Current().Part<Enabled>().List; }
 } // namespace
 
 LineRenderer::~LineRenderer() { List().Remove(_slot); }

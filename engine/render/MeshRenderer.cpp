@@ -1,6 +1,7 @@
 #include "engine/render/MeshRenderer.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 #include "engine/render/Material.h"
 #include "engine/render/detail/RenderList.h"
 
@@ -8,11 +9,11 @@
 
 namespace Engine {
 namespace {
-// Never destroyed: renderers of scenes torn down at exit may still leave it.
-Detail::RenderList<MeshRenderer>& List() {
-  static auto* list = new Detail::RenderList<MeshRenderer>();
-  return *list;
-}
+// Enabled ones, for the renderer to walk; kept by the runtime.
+struct Enabled {
+  Detail::RenderList<MeshRenderer> List;
+};
+Detail::RenderList<MeshRenderer>& List() { return Runtime::Current().Part<Enabled>().List; }
 } // namespace
 
 MeshRenderer::MeshRenderer() : MeshRenderer(nullptr, Material::Default()) {}

@@ -1,6 +1,7 @@
 #include "engine/render/ParticleSystem.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/render/Material.h"
 #include "engine/render/detail/RenderList.h"
@@ -15,10 +16,11 @@ using Detail::VisualRandom;
 
 const glm::vec3 Gravity(0.0f, -9.81f, 0.0f);
 
-Detail::RenderList<ParticleSystem>& List() {
-  static auto* list = new Detail::RenderList<ParticleSystem>();
-  return *list;
-}
+// Enabled ones, for the renderer to walk; kept by the runtime.
+struct Enabled {
+  Detail::RenderList<ParticleSystem> List;
+};
+Detail::RenderList<ParticleSystem>& List() { return Runtime::Current().Part<Enabled>().List; }
 
 float Pick(const ValueRange& r) { return VisualRandom::Range(r.Min, r.Max); }
 

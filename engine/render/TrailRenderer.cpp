@@ -1,6 +1,7 @@
 #include "engine/render/TrailRenderer.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/render/Material.h"
 #include "engine/render/detail/RenderList.h"
@@ -9,10 +10,11 @@
 
 namespace Engine {
 namespace {
-Detail::RenderList<TrailRenderer>& List() {
-  static auto* list = new Detail::RenderList<TrailRenderer>();
-  return *list;
-}
+// Enabled ones, for the renderer to walk; kept by the runtime.
+struct Enabled {
+  Detail::RenderList<TrailRenderer> List;
+};
+Detail::RenderList<TrailRenderer>& List() { return Runtime::Current().Part<Enabled>().List; }
 } // namespace
 
 TrailRenderer::~TrailRenderer() { List().Remove(_slot); }

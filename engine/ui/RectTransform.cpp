@@ -1,6 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutElement.h"
@@ -21,9 +22,11 @@ template <typename T> void Keep(T*& slot, Component* c) {
 namespace {
 // Enabled rectangles by object: the passes look children up every frame, and a component
 // search by type costs a failed dynamic_cast per other component.
+struct Enabled {
+  std::unordered_map<const GameObject*, RectTransform*> Rects;
+};
 std::unordered_map<const GameObject*, RectTransform*>& EnabledRects() {
-  static std::unordered_map<const GameObject*, RectTransform*> rects;
-  return rects;
+  return Runtime::Current().Part<Enabled>().Rects;
 }
 } // namespace
 

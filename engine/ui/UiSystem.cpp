@@ -2,6 +2,7 @@
 
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/render/RenderPhases.h"
 #include "engine/render/RenderSystem.h"
@@ -18,10 +19,7 @@ struct UiState {
   UiPointerRouter Router;
 };
 
-UiState& State() {
-  static UiState state;
-  return state;
-}
+UiState& State() { return Runtime::Current().Part<UiState>(); }
 
 void InstallPhase() {
   FramePhase& root = FrameLoop::Current();

@@ -19,7 +19,7 @@ struct UiRender {};
 class UiSystem {
 public:
   /// Adds the frame phase and the pointer handler when missing. Canvases do it when they are
-  /// enabled; call it again after Runtime::Reset or Input::Reset if canvases outlive those.
+  /// enabled; call it again after Runtime::Reset if canvases outlive it.
   static void Install();
 
   /// Both passes for every enabled canvas, in sorting order, on the renderer's screen.

@@ -5,8 +5,8 @@
 
 namespace Kiv::Toolbox {
 
-// Frame hooks for code that is not a component. Install once at start-up, before the first
-// scene loads (and again after the frame loop was reset).
+// Frame hooks for code that is not a component; the runtime owns their subscribers. Install
+// once at start-up, before the first scene loads (and again after the runtime was reset).
 class Lifecycle {
 public:
   // The phases Install adds to the frame loop, as their marker types.
@@ -15,12 +15,12 @@ public:
   struct DelayedFramePhase {};
 
   // In the first frame of every new whole second of real time since start-up.
-  static inline Engine::Event<> OnSecondPassed;
+  static Engine::Event<>& OnSecondPassed();
   // Every frame, right after the components' Update.
-  static inline Engine::Event<> OnUpdate;
+  static Engine::Event<>& OnUpdate();
   // Once, at the start of the next frame's update (before any component's Update). A callback
   // added while these run waits for the frame after.
-  static inline Engine::Event<> OnNextFrame;
+  static Engine::Event<>& OnNextFrame();
 
   static void Install();
 
@@ -28,8 +28,6 @@ private:
   static void RunSecondPassed();
   static void RunUpdate();
   static void RunDelayedFrame();
-
-  static inline int64_t _lastTime = 0;
 };
 
 } // namespace Kiv::Toolbox

@@ -1,6 +1,7 @@
 #include "lib/toolbox/MainThreadDispatcher.h"
 
 #include "engine/core/FrameLoop.h"
+#include "engine/core/Runtime.h"
 #include "lib/toolbox/FrameLoopExtensions.h"
 
 #include <atomic>
@@ -17,11 +18,21 @@ std::vector<std::function<void()>> g_queued;
 std::atomic<bool> g_hasWork = false;
 // Swapped with the queue each frame, so both keep their capacity.
 std::vector<std::function<void()>> g_running;
+
+// The queue itself stays outside the runtime, for other threads to post into at any time; the
+// runtime's teardown ends the session.
+struct Session {
+  Session() = default;
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+  ~Session() { MainThreadDispatcher::Shutdown(); }
+};
 } // namespace
 
 void MainThreadDispatcher::Initialize() {
   t_isMainThread = true;
   g_isPlaying = true;
+  Engine::Runtime::Current().Part<Session>();
   Engine::FramePhase loop = Engine::FrameLoop::Current();
   FrameLoopExtensions::InsertBefore<Engine::Phases::Update>(loop, Engine::FramePhase::Make<DispatchPhase>(&RunPending),
                                                             false, false);

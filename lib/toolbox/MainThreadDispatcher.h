@@ -9,7 +9,8 @@
 namespace Kiv::Toolbox {
 
 // Runs work on the main thread. Initialize on the main thread at start-up (it adds a phase
-// to the frame loop that runs work handed over from other threads once per frame).
+// to the frame loop that runs work handed over from other threads once per frame); the
+// runtime's teardown shuts it down.
 class MainThreadDispatcher {
 public:
   struct DispatchPhase {};

@@ -11,15 +11,11 @@ class AnimTest : public ::testing::Test {
 protected:
   void SetUp() override {
     Engine::Runtime::Reset();
-    Engine::Tweens::KillAll();
     Engine::Tweens::Install();
     Engine::SceneManager::Register("Test", [](Engine::Scene&) {});
     Engine::SceneManager::LoadSceneNow("Test");
   }
-  void TearDown() override {
-    Engine::Tweens::KillAll();
-    Engine::Runtime::Reset();
-  }
+  void TearDown() override { Engine::Runtime::Reset(); }
   static void Frames(int count, float dt = 0.05f) {
     for (int i = 0; i < count; ++i) Engine::FrameLoop::RunFrame(dt);
   }

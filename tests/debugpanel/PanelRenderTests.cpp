@@ -66,7 +66,6 @@ protected:
     Runtime::Reset();
     RenderSystem::InstallPhases();
     DebugPanel::InstallPhase();
-    DebugRegistry::Clear();
     DebugPanel::SetOpen(false);
     DebugOptionSet set("Cheats");
     set.AddInt(

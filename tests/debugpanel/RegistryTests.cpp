@@ -1,4 +1,5 @@
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/platform/debug/DebugRegistry.h"
 
 #include <gtest/gtest.h>
@@ -38,8 +39,8 @@ struct Cheats {
 
 class Registry : public ::testing::Test {
 protected:
-  void SetUp() override { DebugRegistry::Clear(); }
-  void TearDown() override { DebugRegistry::Clear(); }
+  void SetUp() override { Runtime::Reset(); }
+  void TearDown() override { Runtime::Reset(); }
 
   static DebugOptionSet Single(const std::string& category, const std::string& name) {
     DebugOptionSet set(name);

@@ -31,8 +31,6 @@ protected:
     Engine::DataFolder::Override(_dir);
     Engine::Prefs::Reload();
     Engine::Runtime::Reset();
-    InjectionContainer::Reset();
-    Kiv::ContextManagement::ProjectInitializer::Reset();
     Content::LoadConfigAssets(Content::ConfigDirectory());
     Content::RegisterAll();
   }

@@ -150,19 +150,14 @@ void BuildLevel(Engine::Scene&) {
 class ContextTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    ResetAll();
+    Engine::Runtime::Reset();
     g_log.clear();
     g_lateReady = 0;
     Engine::Templates::Register("ProjectContext", [](GameObject& root) { root.AddComponent<TestProjectContext>(); });
     SceneManager::Register("Level", BuildLevel);
     SceneManager::Register("Home", [](Engine::Scene&) { GameObject::Create("Context")->AddComponent<EmptyContext>(); });
   }
-  void TearDown() override { ResetAll(); }
-  static void ResetAll() {
-    Engine::Runtime::Reset();
-    InjectionContainer::Reset();
-    ProjectInitializer::Reset();
-  }
+  void TearDown() override { Engine::Runtime::Reset(); }
 };
 } // namespace
 

@@ -41,7 +41,6 @@ class HeroTest : public ::testing::Test {
 protected:
   void SetUp() override {
     Engine::Runtime::Reset();
-    Kiv::Injection::InjectionContainer::Reset();
     Engine::Layers::ResetToDefaults();
     Engine::Layers::SetName(HeroLayer, "Hero");
     Engine::Layers::SetName(TileLayer, "Tile");
@@ -65,7 +64,6 @@ protected:
   }
   void TearDown() override {
     Engine::Runtime::Reset();
-    Kiv::Injection::InjectionContainer::Reset();
     Engine::Layers::ResetToDefaults();
   }
 

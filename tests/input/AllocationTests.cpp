@@ -36,7 +36,6 @@ void Gesture(SDL_FingerID finger, float y) {
 
 TEST(InputAllocationTest, SteadyFramesOfEventsDoNotAllocate) {
   Runtime::Reset();
-  Input::Reset();
   Taker ui, world;
   Input::AddPointerHandler(ui, PointerPriority::Ui);
   Input::AddPointerHandler(world, PointerPriority::World);
@@ -53,6 +52,5 @@ TEST(InputAllocationTest, SteadyFramesOfEventsDoNotAllocate) {
     FrameLoop::RunFrame(0.016f);
   }
   EXPECT_EQ(counter.Count(), 0u);
-  Input::Reset();
   Runtime::Reset();
 }

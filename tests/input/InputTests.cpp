@@ -85,13 +85,9 @@ class InputTest : public ::testing::Test {
 protected:
   void SetUp() override {
     Runtime::Reset();
-    Input::Reset();
     Input::SetScreenSize(1000, 500);
   }
-  void TearDown() override {
-    Input::Reset();
-    Runtime::Reset();
-  }
+  void TearDown() override { Runtime::Reset(); }
   static void Frame() { FrameLoop::RunFrame(0.016f); }
   std::vector<std::string> log;
 };
@@ -323,7 +319,7 @@ TEST_F(InputTest, FocusLossEndsHeldPointersAndKeys) {
 TEST_F(InputTest, DispatchSurvivesAFrameLoopReset) {
   Recorder world("world", log);
   Input::AddPointerHandler(world, PointerPriority::World);
-  Runtime::Reset(); // replaces the frame tree
+  FrameLoop::Set(FrameLoop::Default()); // a custom loop replaces the frame tree
   Input::InjectPointerDown(0, {1, 1});
   Frame();
   EXPECT_EQ(log, (std::vector<std::string>{"world down 0 (1,1)"}));

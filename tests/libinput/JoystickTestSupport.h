@@ -33,14 +33,8 @@ struct EventLog {
 
 class InputFixture : public ::testing::Test {
 protected:
-  void SetUp() override {
-    Engine::Runtime::Reset();
-    Engine::Input::Reset();
-  }
-  void TearDown() override {
-    Engine::Runtime::Reset();
-    Engine::Input::Reset();
-  }
+  void SetUp() override { Engine::Runtime::Reset(); }
+  void TearDown() override { Engine::Runtime::Reset(); }
   static void Frame() { Engine::FrameLoop::RunFrame(1.0f / 60.0f); }
 };
 

@@ -14,7 +14,6 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderSystem.h"
 #include "frame/InjectionContainer.h"
-#include "lib/toolbox/MainThreadDispatcher.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -36,7 +35,6 @@ public:
       : _dir(std::filesystem::temp_directory_path() / ("driller-" + name + "-" + std::to_string(::getpid()))) {
     std::filesystem::remove_all(_dir);
     Engine::Runtime::Reset();
-    Engine::Application::ResetQuit();
     Engine::Application::SetHeadless(true);
     Engine::DataFolder::Override(_dir);
     Engine::Prefs::Reload();
@@ -47,10 +45,7 @@ public:
     Content::RegisterAll();
   }
   ~HeadlessGame() {
-    Engine::SceneManager::Shutdown();
-    Kiv::Toolbox::MainThreadDispatcher::Shutdown();
-    Engine::Runtime::Reset();
-    Kiv::Injection::InjectionContainer::Reset();
+    Engine::Runtime::Shutdown();
     Engine::AudioSystem::Shutdown();
     Engine::RenderSystem::Shutdown();
     std::error_code ignored;

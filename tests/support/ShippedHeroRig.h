@@ -36,7 +36,6 @@ struct ShippedHeroRig {
   ShippedHeroRig() {
     Engine::Runtime::Reset();
     Engine::Tweens::Install();
-    Kiv::Injection::InjectionContainer::Reset();
     Engine::Layers::ResetToDefaults();
     Engine::Physics::SetGravity({0.0f, -9.81f, 0.0f});
     Content::LoadConfigAssets(Content::ConfigDirectory());
@@ -47,7 +46,6 @@ struct ShippedHeroRig {
   }
   ~ShippedHeroRig() {
     Engine::Runtime::Reset();
-    Kiv::Injection::InjectionContainer::Reset();
     Engine::Layers::ResetToDefaults();
   }
   ShippedHeroRig(const ShippedHeroRig&) = delete;

@@ -141,16 +141,16 @@ TEST(WarmPools, FrameHooksAllocateNothingPerFrame) {
   Lifecycle::Install();
   MainThreadDispatcher::Initialize();
   int ticks = 0;
-  auto update = Lifecycle::OnUpdate.Subscribe([&] { ++ticks; });
-  auto second = Lifecycle::OnSecondPassed.Subscribe([&] { ++ticks; });
+  auto update = Lifecycle::OnUpdate().Subscribe([&] { ++ticks; });
+  auto second = Lifecycle::OnSecondPassed().Subscribe([&] { ++ticks; });
   Engine::FrameLoop::RunFrame(0.1f);
 
   AllocationCounter counter;
   for (int i = 0; i < 30; ++i) Engine::FrameLoop::RunFrame(0.1f);
   EXPECT_EQ(counter.Count(), 0u);
   EXPECT_EQ(ticks, 30 + 3 + 1);
-  Lifecycle::OnUpdate.Unsubscribe(update);
-  Lifecycle::OnSecondPassed.Unsubscribe(second);
+  Lifecycle::OnUpdate().Unsubscribe(update);
+  Lifecycle::OnSecondPassed().Unsubscribe(second);
   MainThreadDispatcher::Shutdown();
   Engine::Runtime::Reset();
 }

@@ -25,10 +25,7 @@ protected:
     Engine::SceneManager::LoadSceneNow("S");
     _owner = Engine::GameObject::Create("owner")->AddComponent<Engine::Component>();
   }
-  void TearDown() override {
-    MainThreadDispatcher::Shutdown();
-    Engine::Runtime::Reset();
-  }
+  void TearDown() override { Engine::Runtime::Reset(); }
   void Frames(int n, float dt = 0.1f) {
     for (int i = 0; i < n; ++i) Engine::FrameLoop::RunFrame(dt);
   }

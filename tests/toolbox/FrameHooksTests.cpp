@@ -29,7 +29,6 @@ protected:
   void SetUp() override {
     Engine::Runtime::Reset();
     g_calls.clear();
-    for (auto* e : {&Lifecycle::OnNextFrame, &Lifecycle::OnUpdate, &Lifecycle::OnSecondPassed}) e->Clear();
     Engine::SceneManager::Register("S", [](Engine::Scene&) {});
     Engine::SceneManager::LoadSceneNow("S");
     Lifecycle::Install();
@@ -48,9 +47,9 @@ size_t CountPhases(const FramePhase& p, Engine::TypeKey type) {
 
 TEST_F(FrameHooksTest, NextFrameRunsOnceBeforeUpdatesAndLaterAdditionsWait) {
   Engine::GameObject::Create("o")->AddComponent<Updater>();
-  Lifecycle::OnNextFrame.Subscribe([] {
+  Lifecycle::OnNextFrame().Subscribe([] {
     g_calls.push_back("next 1");
-    Lifecycle::OnNextFrame.Subscribe([] { g_calls.push_back("next 2"); });
+    Lifecycle::OnNextFrame().Subscribe([] { g_calls.push_back("next 2"); });
   });
   Engine::FrameLoop::RunFrame(0.016f);
   EXPECT_EQ(g_calls, (std::vector<std::string>{"next 1", "component"}));
@@ -62,8 +61,8 @@ TEST_F(FrameHooksTest, NextFrameRunsOnceBeforeUpdatesAndLaterAdditionsWait) {
 
 TEST_F(FrameHooksTest, UpdateRunsAfterComponentsAndSurvivesAThrowingCallback) {
   Engine::GameObject::Create("o")->AddComponent<Updater>();
-  Lifecycle::OnUpdate.Subscribe([] { throw std::runtime_error("boom"); });
-  Lifecycle::OnUpdate.Subscribe([] { g_calls.push_back("update"); });
+  Lifecycle::OnUpdate().Subscribe([] { throw std::runtime_error("boom"); });
+  Lifecycle::OnUpdate().Subscribe([] { g_calls.push_back("update"); });
   Engine::LogCapture log;
   Engine::FrameLoop::RunFrame(0.016f);
   Engine::FrameLoop::RunFrame(0.016f);
@@ -74,7 +73,7 @@ TEST_F(FrameHooksTest, UpdateRunsAfterComponentsAndSurvivesAThrowingCallback) {
 
 TEST_F(FrameHooksTest, SecondPassedFollowsRealTimeAlsoWhenPaused) {
   int seconds = 0;
-  Lifecycle::OnSecondPassed.Subscribe([&] { ++seconds; });
+  Lifecycle::OnSecondPassed().Subscribe([&] { ++seconds; });
   Engine::Time::SetTimeScale(0.0f);
   for (int frame = 0; frame < 3; ++frame) Engine::FrameLoop::RunFrame(0.25f);
   EXPECT_EQ(seconds, 0);

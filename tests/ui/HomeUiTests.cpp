@@ -36,7 +36,6 @@ protected:
     DataFolder::Override(_data);
     Prefs::Reload();
     Runtime::Reset();
-    Input::Reset();
     ASSERT_TRUE(TestSupport::OpenHiddenWindow(GetParam().x, GetParam().y));
     Tweens::Install();
     SceneManager::Register("GameplayScene", [](Scene&) {});
@@ -45,7 +44,6 @@ protected:
     Frames(2);
   }
   void TearDown() override {
-    Input::Reset();
     Runtime::Reset();
     RenderSystem::Shutdown();
     Prefs::DeleteAll();

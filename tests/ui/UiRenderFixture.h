@@ -26,7 +26,6 @@ protected:
 
   void SetUp() override {
     Engine::Runtime::Reset();
-    Engine::Input::Reset();
     Engine::RenderSystem::InstallPhases();
     Engine::Tweens::Install();
     Engine::SceneManager::Register("S", [](Engine::Scene&) {});
@@ -34,10 +33,7 @@ protected:
     _canvas = Engine::GameObject::Create("Canvas")->AddComponent<Engine::Canvas>();
     _canvas->uiScaleMode = Engine::CanvasScaleMode::ConstantPixelSize;
   }
-  void TearDown() override {
-    Engine::Input::Reset();
-    Engine::Runtime::Reset();
-  }
+  void TearDown() override { Engine::Runtime::Reset(); }
 
   Engine::GameObject& Place(const char* name, Engine::Rect r, Engine::Transform* parent = nullptr) {
     Engine::GameObject* o = Engine::GameObject::Create(name, parent ? parent : &_canvas->GetTransform());

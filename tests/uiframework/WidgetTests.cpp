@@ -63,7 +63,6 @@ class WidgetTest : public ::testing::Test {
 protected:
   void SetUp() override {
     Runtime::Reset();
-    Input::Reset();
     Tweens::Install();
     SceneManager::Register("S", [](Scene&) {});
     SceneManager::LoadSceneNow("S");
@@ -72,7 +71,6 @@ protected:
   }
   void TearDown() override {
     UiSounds::SetClick({});
-    Input::Reset();
     Runtime::Reset();
   }
 

@@ -1,6 +1,7 @@
 #include "engine/platform/debug/DebugRegistry.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 
 #include <algorithm>
 
@@ -12,10 +13,7 @@ struct RegistryState {
   uint64_t NextId = 1;
 };
 
-RegistryState& State() {
-  static RegistryState state;
-  return state;
-}
+RegistryState& State() { return Runtime::Current().Part<RegistryState>(); }
 
 void RebuildCategories() {
   auto& s = State();
@@ -66,11 +64,6 @@ void DebugRegistry::Unregister(uint64_t id) {
 bool DebugRegistry::Contains(uint64_t id) {
   const auto& entries = State().Entries;
   return std::any_of(entries.begin(), entries.end(), [id](const Entry& e) { return e.Id == id; });
-}
-
-void DebugRegistry::Clear() {
-  State().Entries.clear();
-  State().Categories.clear();
 }
 
 const std::vector<DebugRegistry::Entry>& DebugRegistry::Entries() { return State().Entries; }

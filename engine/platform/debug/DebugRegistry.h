@@ -23,8 +23,6 @@ public:
   [[nodiscard]] static DebugRegistration Register(DebugOptionSet options);
   static void Unregister(uint64_t id);
   static bool Contains(uint64_t id);
-  // Forgets every set (tests); handles still alive then unregister nothing.
-  static void Clear();
 
   static const std::vector<Entry>& Entries();
   static const std::vector<std::string>& Categories();
