@@ -4,9 +4,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/input/detail/InputEvents.h"
 #include "engine/platform/debug/DebugPanel.h"
+#include "engine/platform/debug/detail/DebugPanelEvents.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/detail/RenderWindow.h"
 
 #include <SDL.h>
 
@@ -15,7 +18,7 @@ namespace {
 void SyncScreenSize() {
   glm::ivec2 pixels = Engine::RenderSystem::ScreenSize();
   Engine::Input::SetScreenSize(pixels.x, pixels.y);
-  if (SDL_Window* window = Engine::RenderSystem::Window()) {
+  if (SDL_Window* window = Engine::Detail::RenderWindow()) {
     int w = 0, h = 0;
     SDL_GetWindowSize(window, &w, &h);
     Engine::Input::SetWindowSize(w, h);
@@ -35,7 +38,7 @@ Platform::Platform(const Options& options) : _headless(options.Headless) {
 Platform::~Platform() { Close(); }
 
 void Platform::Open(const Options& options) {
-  Engine::Input::ConfigureSdlHints();
+  Engine::Detail::ConfigureInputHints();
   Engine::RenderSettings settings;
   settings.Headless = _headless;
   settings.Width = options.Width;
@@ -64,9 +67,9 @@ bool Platform::PumpEvents() {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     if (e.type == SDL_QUIT) open = false;
-    Engine::RenderSystem::HandleEvent(e);
+    Engine::Detail::RenderHandleEvent(e);
     // Presses and keys aimed at the open debug panel stay away from the game.
-    if (!Engine::DebugPanel::HandleEvent(e)) Engine::Input::HandleEvent(e);
+    if (!Engine::Detail::DebugPanelHandleEvent(e)) Engine::Detail::HandleInputEvent(e);
     if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) SyncScreenSize();
   }
   return open;

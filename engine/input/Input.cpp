@@ -3,10 +3,11 @@
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
-#include "engine/input/InputQueue.h"
-#include "engine/input/KeyboardState.h"
-#include "engine/input/PointerIds.h"
-#include "engine/input/PointerRouter.h"
+#include "engine/input/detail/InputEvents.h"
+#include "engine/input/detail/InputQueue.h"
+#include "engine/input/detail/KeyboardState.h"
+#include "engine/input/detail/PointerIds.h"
+#include "engine/input/detail/PointerRouter.h"
 
 #include <glm/vec2.hpp>
 
@@ -109,9 +110,15 @@ void HandleWindow(const SDL_WindowEvent& w) {
     FrameLoop::SetApplicationPaused(false);
   }
 }
+
+// Only values SDL names become scancodes.
+SDL_Scancode ToScancode(ScanCode code) {
+  return code > SDL_SCANCODE_UNKNOWN && code < SDL_NUM_SCANCODES ? static_cast<SDL_Scancode>(code)
+                                                                 : SDL_SCANCODE_UNKNOWN;
+}
 } // namespace
 
-void Input::ConfigureSdlHints() {
+void Detail::ConfigureInputHints() {
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
 }
@@ -128,7 +135,7 @@ void Input::SetWindowSize(int width, int height) { State().Window = {width, heig
 
 glm::ivec2 Input::ScreenSize() { return State().Screen; }
 
-void Input::HandleEvent(const SDL_Event& event) {
+void Detail::HandleInputEvent(const SDL_Event& event) {
   switch (event.type) {
   case SDL_FINGERDOWN:
   case SDL_FINGERMOTION:
@@ -189,12 +196,12 @@ bool Input::PrimaryPointerReleased() { return State().Router.PrimaryReleased(); 
 bool Input::PointerHeld(int id) { return State().Router.Held(id); }
 int Input::PointersHeld() { return State().Router.HeldCount(); }
 
-bool Input::KeyHeld(SDL_Keycode key) { return State().Keys.Held(key); }
-bool Input::KeyPressed(SDL_Keycode key) { return State().Keys.Pressed(key); }
-bool Input::KeyReleased(SDL_Keycode key) { return State().Keys.Released(key); }
-bool Input::ScancodeHeld(SDL_Scancode scancode) { return State().Keys.Held(scancode); }
-bool Input::ScancodePressed(SDL_Scancode scancode) { return State().Keys.Pressed(scancode); }
-bool Input::ScancodeReleased(SDL_Scancode scancode) { return State().Keys.Released(scancode); }
+bool Input::KeyHeld(KeyCode key) { return State().Keys.Held(SDL_Keycode{key}); }
+bool Input::KeyPressed(KeyCode key) { return State().Keys.Pressed(SDL_Keycode{key}); }
+bool Input::KeyReleased(KeyCode key) { return State().Keys.Released(SDL_Keycode{key}); }
+bool Input::ScancodeHeld(ScanCode scancode) { return State().Keys.Held(ToScancode(scancode)); }
+bool Input::ScancodePressed(ScanCode scancode) { return State().Keys.Pressed(ToScancode(scancode)); }
+bool Input::ScancodeReleased(ScanCode scancode) { return State().Keys.Released(ToScancode(scancode)); }
 glm::vec2 Input::KeyboardDirection() { return State().Keys.Direction(); }
 
 bool Input::BackPressed() {

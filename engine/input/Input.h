@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/input/IPointerHandler.h"
 
-#include <SDL.h>
+#include <cstdint>
 #include <glm/vec2.hpp>
 
 namespace Engine {
@@ -10,9 +10,14 @@ namespace Phases {
 struct InputEvents {}; // inside PreUpdate: queued input is applied and pointer events dispatched
 } // namespace Phases
 
+// A key by what it types, with SDL's key code values (SDLK_a, SDLK_RETURN, ...).
+using KeyCode = int32_t;
+// A key by its position on the keyboard, with SDL's scancode values (SDL_SCANCODE_W, ...).
+using ScanCode = int;
+
 // Touch, mouse and keyboard input.
 //
-// The runner passes every SDL event to HandleEvent. Events are queued and applied once per
+// The runner passes every SDL event on (detail/InputEvents.h). Events are queued and applied once per
 // frame in Phases::InputEvents, so state reads (held keys, the primary pointer) stay the same
 // for the whole frame. Pointer positions are screen pixels, origin at the bottom-left corner,
 // y up. Fingers and the mouse's left button are the same kind of pointer; the touch-emulated
@@ -21,16 +26,11 @@ struct InputEvents {}; // inside PreUpdate: queued input is applied and pointer 
 // whatever it does not take goes on to world input.
 class Input {
 public:
-  // Before SDL_Init: mouse clicks must not also arrive as fingers. Fingers may still send
-  // emulated mouse events for other consumers (the debug panel); Input ignores those.
-  static void ConfigureSdlHints();
   // The drawable size in pixels, which scales finger coordinates.
   static void SetScreenSize(int width, int height);
   // The window size in SDL's mouse coordinates when it differs from the pixels (high DPI).
   static void SetWindowSize(int width, int height);
   static glm::ivec2 ScreenSize();
-
-  static void HandleEvent(const SDL_Event& event);
 
   // Synthetic pointers for bots and tests, through the same queue and dispatch as fingers.
   static void InjectPointerDown(int id, glm::vec2 position);
@@ -51,12 +51,13 @@ public:
   static bool PointerHeld(int id);
   static int PointersHeld();
 
-  static bool KeyHeld(SDL_Keycode key);
-  static bool KeyPressed(SDL_Keycode key);
-  static bool KeyReleased(SDL_Keycode key);
-  static bool ScancodeHeld(SDL_Scancode scancode);
-  static bool ScancodePressed(SDL_Scancode scancode);
-  static bool ScancodeReleased(SDL_Scancode scancode);
+  static bool KeyHeld(KeyCode key);
+  static bool KeyPressed(KeyCode key);
+  static bool KeyReleased(KeyCode key);
+  // Unknown scancodes are never held.
+  static bool ScancodeHeld(ScanCode scancode);
+  static bool ScancodePressed(ScanCode scancode);
+  static bool ScancodeReleased(ScanCode scancode);
   // Arrow keys or WASD as a stick value (length at most 1, y up).
   static glm::vec2 KeyboardDirection();
   // Escape, or the platform's back button, went down this frame.

@@ -5,6 +5,7 @@
 #include "engine/render/GpuResource.h"
 #include "engine/render/RenderPhases.h"
 #include "engine/render/detail/RenderState.h"
+#include "engine/render/detail/RenderWindow.h"
 
 #include <SDL.h>
 #include <epoxy/gl.h>
@@ -119,7 +120,7 @@ void RenderSystem::Shutdown() {
   s.FrameDrawn = false;
 }
 
-void RenderSystem::HandleEvent(const SDL_Event& event) {
+void Detail::RenderHandleEvent(const SDL_Event& event) {
   if (!State().Window || event.type != SDL_WINDOWEVENT) return;
   switch (event.window.event) {
   case SDL_WINDOWEVENT_SIZE_CHANGED:
@@ -133,7 +134,7 @@ void RenderSystem::HandleEvent(const SDL_Event& event) {
 }
 
 bool RenderSystem::IsHeadless() { return !State().HasWindow(); }
-SDL_Window* RenderSystem::Window() { return State().Window; }
+SDL_Window* Detail::RenderWindow() { return State().Window; }
 glm::ivec2 RenderSystem::ScreenSize() { return State().Drawable; }
 float RenderSystem::DpiScale() { return State().DpiScale; }
 float RenderSystem::DisplayDpi() { return State().DisplayDpi; }

@@ -6,9 +6,6 @@
 #include <filesystem>
 #include <glm/glm.hpp>
 
-union SDL_Event;
-struct SDL_Window;
-
 namespace Engine {
 
 class ScreenBatch;
@@ -22,11 +19,8 @@ public:
   // False, with the reason in the log, when no window or GL 3.3 context can be had.
   static bool Initialize(const RenderSettings& settings = {});
   static void Shutdown();
-  // Window resizes and display changes.
-  static void HandleEvent(const SDL_Event& event);
 
   static bool IsHeadless();
-  static SDL_Window* Window();
   // Drawable pixels (headless: the configured size).
   static glm::ivec2 ScreenSize();
   // Drawable pixels per window point: 2 on a "retina" display, else 1.

@@ -2,6 +2,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/platform/debug/DebugPanel.h"
 #include "engine/platform/debug/DebugRegistry.h"
+#include "engine/platform/debug/detail/DebugPanelEvents.h"
 #include "engine/render/RenderPhases.h"
 #include "engine/render/RenderSystem.h"
 #include "tests/support/AllocationCounter.h"
@@ -128,27 +129,27 @@ TEST_F(Panel, OpenPanelChangesPixelsWithoutGlErrors) {
 }
 
 TEST_F(Panel, TakesTheToggleAndPressesOnItsWindowOnly) {
-  EXPECT_FALSE(DebugPanel::HandleEvent(FingerDown(0.1f, 0.1f)));
-  EXPECT_TRUE(DebugPanel::HandleEvent(KeyDown(SDLK_F1, SDL_SCANCODE_F1)));
+  EXPECT_FALSE(Engine::Detail::DebugPanelHandleEvent(FingerDown(0.1f, 0.1f)));
+  EXPECT_TRUE(Engine::Detail::DebugPanelHandleEvent(KeyDown(SDLK_F1, SDL_SCANCODE_F1)));
   EXPECT_TRUE(DebugPanel::IsOpen());
   Frames();
 
-  EXPECT_TRUE(DebugPanel::HandleEvent(FingerDown(0.1f, 0.1f, 2)));
-  EXPECT_FALSE(DebugPanel::HandleEvent(FingerDown(0.9f, 0.9f, 3)));
+  EXPECT_TRUE(Engine::Detail::DebugPanelHandleEvent(FingerDown(0.1f, 0.1f, 2)));
+  EXPECT_FALSE(Engine::Detail::DebugPanelHandleEvent(FingerDown(0.9f, 0.9f, 3)));
   SDL_Event up = FingerDown(0.1f, 0.1f, 2);
   up.type = up.tfinger.type = SDL_FINGERUP;
-  EXPECT_FALSE(DebugPanel::HandleEvent(up)); // releases always reach the game
+  EXPECT_FALSE(Engine::Detail::DebugPanelHandleEvent(up)); // releases always reach the game
   SDL_Event click{};
   click.type = click.button.type = SDL_MOUSEBUTTONDOWN;
   click.button.button = SDL_BUTTON_LEFT;
   click.button.x = 40;
   click.button.y = 40;
-  EXPECT_TRUE(DebugPanel::HandleEvent(click));
-  EXPECT_FALSE(DebugPanel::HandleEvent(KeyDown(SDLK_a, SDL_SCANCODE_A))); // no text field is active
+  EXPECT_TRUE(Engine::Detail::DebugPanelHandleEvent(click));
+  EXPECT_FALSE(Engine::Detail::DebugPanelHandleEvent(KeyDown(SDLK_a, SDL_SCANCODE_A))); // no text field is active
 
-  EXPECT_TRUE(DebugPanel::HandleEvent(KeyDown(SDLK_BACKQUOTE, SDL_SCANCODE_GRAVE)));
+  EXPECT_TRUE(Engine::Detail::DebugPanelHandleEvent(KeyDown(SDLK_BACKQUOTE, SDL_SCANCODE_GRAVE)));
   EXPECT_FALSE(DebugPanel::IsOpen());
-  EXPECT_FALSE(DebugPanel::HandleEvent(FingerDown(0.1f, 0.1f, 4)));
+  EXPECT_FALSE(Engine::Detail::DebugPanelHandleEvent(FingerDown(0.1f, 0.1f, 4)));
 }
 
 TEST_F(Panel, SteadyFramesAllocateNothing) {
@@ -170,7 +171,7 @@ TEST(PanelHeadless, DoesNothingWithoutAWindow) {
   settings.Headless = true;
   ASSERT_TRUE(RenderSystem::Initialize(settings));
   EXPECT_FALSE(DebugPanel::Initialize());
-  EXPECT_FALSE(DebugPanel::HandleEvent(KeyDown(SDLK_F1, SDL_SCANCODE_F1)));
+  EXPECT_FALSE(Engine::Detail::DebugPanelHandleEvent(KeyDown(SDLK_F1, SDL_SCANCODE_F1)));
   DebugPanel::SetOpen(true);
   EXPECT_FALSE(DebugPanel::IsOpen());
   EXPECT_EQ(FrameLoop::Current().Find(TypeKeyOf<Phases::DrawDebugPanel>()), nullptr);

@@ -1,4 +1,4 @@
-#include "engine/platform/debug/DebugPanelToggle.h"
+#include "engine/platform/debug/detail/DebugPanelToggle.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
+#include "engine/input/detail/InputEvents.h"
 #include "tests/support/AllocationCounter.h"
 
 #include <gtest/gtest.h>
@@ -22,15 +23,15 @@ void Gesture(SDL_FingerID finger, float y) {
   for (Uint32 type : {SDL_FINGERDOWN, SDL_FINGERMOTION, SDL_FINGERUP}) {
     e.type = e.tfinger.type = type;
     e.tfinger.x += 0.1f;
-    Input::HandleEvent(e);
+    Engine::Detail::HandleInputEvent(e);
   }
   SDL_Event key{};
   key.type = key.key.type = SDL_KEYDOWN;
   key.key.keysym.scancode = SDL_SCANCODE_W;
   key.key.keysym.sym = SDLK_w;
-  Input::HandleEvent(key);
+  Engine::Detail::HandleInputEvent(key);
   key.type = key.key.type = SDL_KEYUP;
-  Input::HandleEvent(key);
+  Engine::Detail::HandleInputEvent(key);
 }
 } // namespace
 

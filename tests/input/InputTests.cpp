@@ -4,6 +4,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
+#include "engine/input/detail/InputEvents.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -97,12 +98,12 @@ TEST_F(InputTest, MouseActsAsOneTouchWithOriginBottomLeft) {
   Recorder world("world", log);
   world.TakeDown = true;
   Input::AddPointerHandler(world, PointerPriority::World);
-  Input::HandleEvent(MouseMotion(5, 5)); // hovering is no drag
-  Input::HandleEvent(MouseButton(SDL_MOUSEBUTTONDOWN, 100, 100));
-  Input::HandleEvent(MouseMotion(150, 120));
-  Input::HandleEvent(MouseMotion(200, 125)); // collapses with the previous move
-  Input::HandleEvent(MouseButton(SDL_MOUSEBUTTONUP, 200, 125));
-  Input::HandleEvent(MouseButton(SDL_MOUSEBUTTONDOWN, 1, 1, 0, SDL_BUTTON_RIGHT));
+  Engine::Detail::HandleInputEvent(MouseMotion(5, 5)); // hovering is no drag
+  Engine::Detail::HandleInputEvent(MouseButton(SDL_MOUSEBUTTONDOWN, 100, 100));
+  Engine::Detail::HandleInputEvent(MouseMotion(150, 120));
+  Engine::Detail::HandleInputEvent(MouseMotion(200, 125)); // collapses with the previous move
+  Engine::Detail::HandleInputEvent(MouseButton(SDL_MOUSEBUTTONUP, 200, 125));
+  Engine::Detail::HandleInputEvent(MouseButton(SDL_MOUSEBUTTONDOWN, 1, 1, 0, SDL_BUTTON_RIGHT));
   EXPECT_TRUE(log.empty()) << "nothing is dispatched before the frame";
   Frame();
   EXPECT_EQ(log,
@@ -114,14 +115,14 @@ TEST_F(InputTest, TouchEmulatedMouseEventsAreIgnored) {
   world.TakeDown = true;
   Input::AddPointerHandler(world, PointerPriority::World);
   // SDL reports one finger tap as finger events plus emulated mouse events.
-  Input::HandleEvent(Finger(SDL_FINGERDOWN, 42, 0.5f, 0.5f));
-  Input::HandleEvent(MouseButton(SDL_MOUSEBUTTONDOWN, 500, 250, SDL_TOUCH_MOUSEID));
-  Input::HandleEvent(Finger(SDL_FINGERMOTION, 42, 0.6f, 0.5f));
-  Input::HandleEvent(MouseMotion(600, 250, SDL_TOUCH_MOUSEID));
-  Input::HandleEvent(Finger(SDL_FINGERUP, 42, 0.6f, 0.5f));
-  Input::HandleEvent(MouseButton(SDL_MOUSEBUTTONUP, 600, 250, SDL_TOUCH_MOUSEID));
+  Engine::Detail::HandleInputEvent(Finger(SDL_FINGERDOWN, 42, 0.5f, 0.5f));
+  Engine::Detail::HandleInputEvent(MouseButton(SDL_MOUSEBUTTONDOWN, 500, 250, SDL_TOUCH_MOUSEID));
+  Engine::Detail::HandleInputEvent(Finger(SDL_FINGERMOTION, 42, 0.6f, 0.5f));
+  Engine::Detail::HandleInputEvent(MouseMotion(600, 250, SDL_TOUCH_MOUSEID));
+  Engine::Detail::HandleInputEvent(Finger(SDL_FINGERUP, 42, 0.6f, 0.5f));
+  Engine::Detail::HandleInputEvent(MouseButton(SDL_MOUSEBUTTONUP, 600, 250, SDL_TOUCH_MOUSEID));
   // ...and fingers made up from a real mouse would double a click.
-  Input::HandleEvent(Finger(SDL_FINGERDOWN, 1, 0.1f, 0.1f, SDL_MOUSE_TOUCHID));
+  Engine::Detail::HandleInputEvent(Finger(SDL_FINGERDOWN, 1, 0.1f, 0.1f, SDL_MOUSE_TOUCHID));
   Frame();
   EXPECT_EQ(log,
             (std::vector<std::string>{"world down 0 (500,250)", "world drag 0 (600,250)", "world up 0 (600,250)"}));
@@ -131,11 +132,11 @@ TEST_F(InputTest, FingersTakeTheLowestFreeId) {
   Recorder world("world", log);
   world.TakeDown = true;
   Input::AddPointerHandler(world, PointerPriority::World);
-  Input::HandleEvent(Finger(SDL_FINGERDOWN, 7, 0.0f, 1.0f));
-  Input::HandleEvent(Finger(SDL_FINGERDOWN, 9, 1.0f, 0.0f));
-  Input::HandleEvent(Finger(SDL_FINGERUP, 7, 0.0f, 1.0f));
-  Input::HandleEvent(Finger(SDL_FINGERDOWN, 11, 0.5f, 0.5f));
-  Input::HandleEvent(Finger(SDL_FINGERUP, 99, 0.5f, 0.5f)); // never went down
+  Engine::Detail::HandleInputEvent(Finger(SDL_FINGERDOWN, 7, 0.0f, 1.0f));
+  Engine::Detail::HandleInputEvent(Finger(SDL_FINGERDOWN, 9, 1.0f, 0.0f));
+  Engine::Detail::HandleInputEvent(Finger(SDL_FINGERUP, 7, 0.0f, 1.0f));
+  Engine::Detail::HandleInputEvent(Finger(SDL_FINGERDOWN, 11, 0.5f, 0.5f));
+  Engine::Detail::HandleInputEvent(Finger(SDL_FINGERUP, 99, 0.5f, 0.5f)); // never went down
   Frame();
   EXPECT_EQ(log, (std::vector<std::string>{"world down 0 (0,0)", "world down 1 (1000,500)", "world up 0 (0,0)",
                                            "world down 0 (500,250)"}));
@@ -239,10 +240,10 @@ TEST_F(InputTest, DragDeltaCoversCollapsedMoves) {
 }
 
 TEST_F(InputTest, KeysAreHeldPressedAndReleasedPerFrame) {
-  Input::HandleEvent(Key(SDL_KEYDOWN, SDL_SCANCODE_W, SDLK_w));
-  Input::HandleEvent(Key(SDL_KEYDOWN, SDL_SCANCODE_D, SDLK_d));
-  Input::HandleEvent(Key(SDL_KEYDOWN, SDL_SCANCODE_SPACE, SDLK_SPACE));
-  Input::HandleEvent(Key(SDL_KEYUP, SDL_SCANCODE_SPACE, SDLK_SPACE)); // a tap inside one frame
+  Engine::Detail::HandleInputEvent(Key(SDL_KEYDOWN, SDL_SCANCODE_W, SDLK_w));
+  Engine::Detail::HandleInputEvent(Key(SDL_KEYDOWN, SDL_SCANCODE_D, SDLK_d));
+  Engine::Detail::HandleInputEvent(Key(SDL_KEYDOWN, SDL_SCANCODE_SPACE, SDLK_SPACE));
+  Engine::Detail::HandleInputEvent(Key(SDL_KEYUP, SDL_SCANCODE_SPACE, SDLK_SPACE)); // a tap inside one frame
   Frame();
   EXPECT_TRUE(Input::KeyHeld(SDLK_w));
   EXPECT_TRUE(Input::KeyPressed(SDLK_w));
@@ -253,9 +254,9 @@ TEST_F(InputTest, KeysAreHeldPressedAndReleasedPerFrame) {
   EXPECT_NEAR(Input::KeyboardDirection().x, 0.7071f, 1e-4f);
   EXPECT_NEAR(Input::KeyboardDirection().y, 0.7071f, 1e-4f);
 
-  Input::HandleEvent(Key(SDL_KEYDOWN, SDL_SCANCODE_W, SDLK_w, true)); // auto-repeat is no press
-  Input::HandleEvent(Key(SDL_KEYUP, SDL_SCANCODE_D, SDLK_d));
-  Input::HandleEvent(Key(SDL_KEYDOWN, SDL_SCANCODE_LEFT, SDLK_LEFT));
+  Engine::Detail::HandleInputEvent(Key(SDL_KEYDOWN, SDL_SCANCODE_W, SDLK_w, true)); // auto-repeat is no press
+  Engine::Detail::HandleInputEvent(Key(SDL_KEYUP, SDL_SCANCODE_D, SDLK_d));
+  Engine::Detail::HandleInputEvent(Key(SDL_KEYDOWN, SDL_SCANCODE_LEFT, SDLK_LEFT));
   Frame();
   EXPECT_TRUE(Input::KeyHeld(SDLK_w));
   EXPECT_FALSE(Input::KeyPressed(SDLK_w));
@@ -264,7 +265,7 @@ TEST_F(InputTest, KeysAreHeldPressedAndReleasedPerFrame) {
   EXPECT_NEAR(Input::KeyboardDirection().x, -0.7071f, 1e-4f);
   EXPECT_FALSE(Input::BackPressed());
 
-  Input::HandleEvent(Key(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE, SDLK_ESCAPE));
+  Engine::Detail::HandleInputEvent(Key(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE, SDLK_ESCAPE));
   Frame();
   EXPECT_TRUE(Input::BackPressed());
   Frame();
@@ -283,16 +284,16 @@ TEST_F(InputTest, FocusAndBackgroundPauseAndResumeTheApplication) {
   SceneManager::LoadSceneNow("S");
   std::vector<bool> calls;
   GameObject::Create("listener")->AddComponent<PauseListener>()->Calls = &calls;
-  Input::HandleEvent(Window(SDL_WINDOWEVENT_FOCUS_LOST));
+  Engine::Detail::HandleInputEvent(Window(SDL_WINDOWEVENT_FOCUS_LOST));
   EXPECT_TRUE(FrameLoop::ApplicationPaused()) << "pausing does not wait for the next frame";
-  Input::HandleEvent(Window(SDL_WINDOWEVENT_FOCUS_GAINED));
+  Engine::Detail::HandleInputEvent(Window(SDL_WINDOWEVENT_FOCUS_GAINED));
   SDL_Event background{};
   background.type = SDL_APP_WILLENTERBACKGROUND;
-  Input::HandleEvent(background);
-  Input::HandleEvent(background); // already paused: no second broadcast
+  Engine::Detail::HandleInputEvent(background);
+  Engine::Detail::HandleInputEvent(background); // already paused: no second broadcast
   SDL_Event foreground{};
   foreground.type = SDL_APP_DIDENTERFOREGROUND;
-  Input::HandleEvent(foreground);
+  Engine::Detail::HandleInputEvent(foreground);
   EXPECT_EQ(calls, (std::vector<bool>{true, false, true, false}));
   EXPECT_FALSE(FrameLoop::ApplicationPaused());
 }
@@ -301,13 +302,13 @@ TEST_F(InputTest, FocusLossEndsHeldPointersAndKeys) {
   Recorder world("world", log);
   world.TakeDown = true;
   Input::AddPointerHandler(world, PointerPriority::World);
-  Input::HandleEvent(MouseButton(SDL_MOUSEBUTTONDOWN, 100, 100));
-  Input::HandleEvent(Key(SDL_KEYDOWN, SDL_SCANCODE_A, SDLK_a));
+  Engine::Detail::HandleInputEvent(MouseButton(SDL_MOUSEBUTTONDOWN, 100, 100));
+  Engine::Detail::HandleInputEvent(Key(SDL_KEYDOWN, SDL_SCANCODE_A, SDLK_a));
   Frame();
-  Input::HandleEvent(MouseMotion(120, 100));
-  Input::HandleEvent(Window(SDL_WINDOWEVENT_FOCUS_LOST));
-  Input::HandleEvent(MouseButton(SDL_MOUSEBUTTONUP, 300, 300)); // the up arrives late, if at all
-  Input::HandleEvent(Window(SDL_WINDOWEVENT_FOCUS_GAINED));
+  Engine::Detail::HandleInputEvent(MouseMotion(120, 100));
+  Engine::Detail::HandleInputEvent(Window(SDL_WINDOWEVENT_FOCUS_LOST));
+  Engine::Detail::HandleInputEvent(MouseButton(SDL_MOUSEBUTTONUP, 300, 300)); // the up arrives late, if at all
+  Engine::Detail::HandleInputEvent(Window(SDL_WINDOWEVENT_FOCUS_GAINED));
   Frame();
   EXPECT_EQ(log,
             (std::vector<std::string>{"world down 0 (100,400)", "world drag 0 (120,400)", "world up 0 (120,400)"}));
@@ -330,7 +331,7 @@ TEST_F(InputTest, HighDpiMouseCoordinatesScaleToPixels) {
   Input::AddPointerHandler(world, PointerPriority::World);
   Input::SetScreenSize(2000, 1000);
   Input::SetWindowSize(1000, 500);
-  Input::HandleEvent(MouseButton(SDL_MOUSEBUTTONDOWN, 250, 100));
+  Engine::Detail::HandleInputEvent(MouseButton(SDL_MOUSEBUTTONDOWN, 250, 100));
   Frame();
   EXPECT_EQ(log, (std::vector<std::string>{"world down 0 (500,800)"}));
 }

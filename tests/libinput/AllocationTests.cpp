@@ -31,7 +31,7 @@ void Keys(Uint32 type) {
   e.key.type = type;
   e.key.keysym.scancode = SDL_SCANCODE_D;
   e.key.keysym.sym = SDLK_d;
-  Input::HandleEvent(e);
+  Engine::Detail::HandleInputEvent(e);
   FrameLoop::RunFrame(1.0f / 60.0f);
 }
 

@@ -2,6 +2,7 @@
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
+#include "engine/input/detail/InputEvents.h"
 #include "lib/input/IJoystick.h"
 
 #include <fmt/format.h>

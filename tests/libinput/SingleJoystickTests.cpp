@@ -129,25 +129,25 @@ TEST_F(SingleJoystickTest, RaisesOnUpdateEveryFrameWithTheStickValue) {
 
 TEST_F(SingleJoystickTest, KeyboardSteersThroughChangeAndReleaseWhileNoPointerDoes) {
   EventLog log(Stick());
-  Input::HandleEvent(Key(SDL_KEYDOWN, SDL_SCANCODE_RIGHT, SDLK_RIGHT));
+  Engine::Detail::HandleInputEvent(Key(SDL_KEYDOWN, SDL_SCANCODE_RIGHT, SDLK_RIGHT));
   Frame();
   EXPECT_NEAR(Value().x, 1.0f, 1e-5f);
   EXPECT_EQ(log.Lines, std::vector<std::string>{"changed 1.00,0.00"});
   Frame();
   EXPECT_EQ(log.Lines.size(), 1u); // a held key is no change
-  Input::HandleEvent(Key(SDL_KEYDOWN, SDL_SCANCODE_W, SDLK_w));
+  Engine::Detail::HandleInputEvent(Key(SDL_KEYDOWN, SDL_SCANCODE_W, SDLK_w));
   Frame();
   EXPECT_NEAR(Value().x, Value().y, 1e-5f);
   EXPECT_NEAR(glm::length(Value()), 1.0f, 1e-5f);
-  Input::HandleEvent(Key(SDL_KEYUP, SDL_SCANCODE_RIGHT, SDLK_RIGHT));
-  Input::HandleEvent(Key(SDL_KEYUP, SDL_SCANCODE_W, SDLK_w));
+  Engine::Detail::HandleInputEvent(Key(SDL_KEYUP, SDL_SCANCODE_RIGHT, SDLK_RIGHT));
+  Engine::Detail::HandleInputEvent(Key(SDL_KEYUP, SDL_SCANCODE_W, SDLK_w));
   Frame();
   EXPECT_EQ(log.Lines.back(), "released");
   EXPECT_EQ(Value(), glm::vec2(0.0f));
 }
 
 TEST_F(SingleJoystickTest, FingerTakesOverFromTheKeyboard) {
-  Input::HandleEvent(Key(SDL_KEYDOWN, SDL_SCANCODE_LEFT, SDLK_LEFT));
+  Engine::Detail::HandleInputEvent(Key(SDL_KEYDOWN, SDL_SCANCODE_LEFT, SDLK_LEFT));
   Frame();
   ASSERT_NEAR(Value().x, -1.0f, 1e-5f);
   Input::InjectPointerDown(0, {100, 100});
@@ -155,7 +155,7 @@ TEST_F(SingleJoystickTest, FingerTakesOverFromTheKeyboard) {
   Frame();
   EXPECT_NEAR(Value().x, 0.0f, 1e-5f);
   EXPECT_NEAR(Value().y, 0.5f, 1e-5f);
-  Input::HandleEvent(Key(SDL_KEYUP, SDL_SCANCODE_LEFT, SDLK_LEFT));
+  Engine::Detail::HandleInputEvent(Key(SDL_KEYUP, SDL_SCANCODE_LEFT, SDLK_LEFT));
   Input::InjectPointerUp(0, {100, 130});
   Frame();
   EXPECT_EQ(Value(), glm::vec2(0.0f));

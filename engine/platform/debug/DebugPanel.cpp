@@ -2,10 +2,12 @@
 
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Log.h"
-#include "engine/platform/debug/DebugPanelToggle.h"
 #include "engine/platform/debug/DebugPanelView.h"
+#include "engine/platform/debug/detail/DebugPanelEvents.h"
+#include "engine/platform/debug/detail/DebugPanelToggle.h"
 #include "engine/render/RenderPhases.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/detail/RenderWindow.h"
 
 #include <SDL.h>
 #include <algorithm>
@@ -59,7 +61,7 @@ bool OverPanel(float x, float y) {
 
 bool FingerOverPanel(const SDL_TouchFingerEvent& finger) {
   int w = 0, h = 0;
-  SDL_GetWindowSize(RenderSystem::Window(), &w, &h);
+  SDL_GetWindowSize(Detail::RenderWindow(), &w, &h);
   return OverPanel(finger.x * float(w), finger.y * float(h));
 }
 
@@ -100,7 +102,7 @@ void RemovePhase() {
 bool DebugPanel::Initialize() {
   auto& s = State();
   if (s.Ready) return true;
-  SDL_Window* window = RenderSystem::Window();
+  SDL_Window* window = Detail::RenderWindow();
   if (!window || !StartImGui(window)) return false;
   s.Ready = true;
   InstallPhase();
@@ -139,11 +141,11 @@ void DebugPanel::SetOpen(bool open) {
   }
 }
 
-bool DebugPanel::HandleEvent(const SDL_Event& event) {
+bool Detail::DebugPanelHandleEvent(const SDL_Event& event) {
   auto& s = State();
   if (!s.Ready) return false;
   if (s.Toggle.Observe(event, s.Open && ImGui::GetIO().WantTextInput)) {
-    SetOpen(!s.Open);
+    DebugPanel::SetOpen(!s.Open);
     return true;
   }
   if (!s.Open) return false;

@@ -1,7 +1,5 @@
 #pragma once
 
-union SDL_Event;
-
 namespace Engine {
 
 namespace Phases {
@@ -12,20 +10,15 @@ struct DrawDebugPanel {}; // in Render, after DrawScreen and before Present: ove
 // backquote key or a three-finger tap opens and closes it. It needs the renderer's window;
 // in headless runs every call does nothing.
 //
-// The runner: RenderSystem::Initialize, then DebugPanel::Initialize; every SDL event to
-// DebugPanel::HandleEvent, and on to Input::HandleEvent only when it returns false;
-// DebugPanel::Shutdown before RenderSystem::Shutdown, while the GL context lives.
+// The runner: RenderSystem::Initialize, then DebugPanel::Initialize; every SDL event to the
+// panel first (detail/DebugPanelEvents.h), and on to Input only when the panel does not take
+// it; DebugPanel::Shutdown before RenderSystem::Shutdown, while the GL context lives.
 class DebugPanel {
 public:
   // False when rendering is headless or ImGui cannot start on the GL context (logged).
   static bool Initialize();
   static void Shutdown();
   static bool Initialized();
-
-  // True when the panel takes the event (the toggle, or a press, key or text aimed at the
-  // open panel): keep it from the game. Releases and moves always go on to the game, so
-  // nothing stays held there.
-  static bool HandleEvent(const SDL_Event& event);
 
   static bool IsOpen();
   static void SetOpen(bool open);

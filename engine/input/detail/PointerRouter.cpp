@@ -1,4 +1,4 @@
-#include "engine/input/PointerRouter.h"
+#include "engine/input/detail/PointerRouter.h"
 
 #include "engine/core/Log.h"
 

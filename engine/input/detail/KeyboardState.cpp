@@ -1,4 +1,4 @@
-#include "engine/input/KeyboardState.h"
+#include "engine/input/detail/KeyboardState.h"
 
 #include <glm/geometric.hpp>
 

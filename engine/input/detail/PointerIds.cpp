@@ -1,4 +1,4 @@
-#include "engine/input/PointerIds.h"
+#include "engine/input/detail/PointerIds.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/input/KeyboardState.h"
-#include "engine/input/PointerRouter.h"
+#include "engine/input/detail/KeyboardState.h"
+#include "engine/input/detail/PointerRouter.h"
 
 #include <SDL.h>
 #include <cstdint>

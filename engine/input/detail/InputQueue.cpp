@@ -1,4 +1,4 @@
-#include "engine/input/InputQueue.h"
+#include "engine/input/detail/InputQueue.h"
 
 namespace Engine {
 

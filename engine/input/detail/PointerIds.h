@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/input/PointerRouter.h"
+#include "engine/input/detail/PointerRouter.h"
 
 #include <SDL.h>
 #include <array>
