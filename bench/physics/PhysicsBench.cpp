@@ -3,9 +3,9 @@
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/physics/detail/PhysicsWorld.h"
 
 #include <benchmark/benchmark.h>
 #include <vector>

@@ -1,8 +1,8 @@
 #include "engine/physics/Collider.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/physics/PhysicsObjects.h"
-#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/detail/PhysicsObjects.h"
+#include "engine/physics/detail/PhysicsWorld.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 

@@ -1,19 +1,20 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/physics/PhysicsTypes.h"
-#include "engine/physics/ShapeCache.h"
+#include "engine/physics/ShapeKey.h"
 
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <memory>
 
-class btCollisionObject;
-class btCollisionShape;
-
 namespace Engine {
 
 class Rigidbody;
+namespace PhysicsDetail {
+class CollisionObject;
+struct CachedShape;
+} // namespace PhysicsDetail
 
 // Base of the box, sphere and capsule colliders. A collider joins the nearest enabled
 // Rigidbody on its object or a parent; without one it is static, and follows its transform
@@ -54,8 +55,8 @@ private:
   bool _isTrigger = false;
   State _state = State::Off;
   Rigidbody* _body = nullptr;
-  std::unique_ptr<btCollisionObject> _object; // own Bullet object when static or a trigger
-  btCollisionShape* _shape = nullptr;
+  std::unique_ptr<PhysicsDetail::CollisionObject> _object; // own Bullet object when static or a trigger
+  PhysicsDetail::CachedShape* _shape = nullptr;
   ShapeKey _shapeKey;
   glm::vec3 _partPosition{0.0f}; // pose relative to the body, as a part of it
   glm::quat _partRotation{1.0f, 0.0f, 0.0f, 0.0f};

@@ -1,8 +1,8 @@
 #include "engine/physics/Physics.h"
 
 #include "engine/physics/Collider.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/detail/PhysicsWorld.h"
 
 namespace Engine {
 

@@ -1,8 +1,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/PhysicsObjects.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/detail/PhysicsObjects.h"
+#include "engine/physics/detail/PhysicsWorld.h"
 
 // Queues of pending work, and the Bullet objects of static and trigger colliders.
 namespace Engine {
@@ -27,7 +27,7 @@ struct WakeCallback final : btBroadphaseAabbCallback {
 void PhysicsWorld::MakePending(Collider& c) {
   // Made on the first enable rather than at the next sync, so a pooled collider that was
   // enabled once (prewarmed) never allocates when it is used in play.
-  if (!c._object) c._object = std::make_unique<btCollisionObject>();
+  if (!c._object) c._object = std::make_unique<CollisionObject>();
   if (c._state == Collider::State::Pending) return;
   Detach(c);
   c._state = Collider::State::Pending;
@@ -79,9 +79,9 @@ void PhysicsWorld::MarkMoved(Rigidbody& rb) {
 }
 
 void PhysicsWorld::AddOwnObject(Collider& c) {
-  if (!c._object) c._object = std::make_unique<btCollisionObject>();
+  if (!c._object) c._object = std::make_unique<CollisionObject>();
   btCollisionObject& obj = *c._object;
-  obj.setCollisionShape(c._shape);
+  obj.setCollisionShape(c._shape->Shape.get());
   int flags = btCollisionObject::CF_STATIC_OBJECT;
   if (c._isTrigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
   obj.setCollisionFlags(flags);
@@ -120,7 +120,7 @@ void PhysicsWorld::WakeBodiesNear(const btCollisionObject& obj) {
 bool PhysicsWorld::RefreshShape(Collider& c) {
   const ShapeKey key = c.MakeShapeKey(c.GetTransform().LossyScale());
   if (c._shape && key == c._shapeKey) return false;
-  btCollisionShape* shape = _shapes.Acquire(key);
+  CachedShape* shape = _shapes.Acquire(key);
   if (c._shape) _shapes.Release(c._shapeKey);
   c._shape = shape;
   c._shapeKey = key;

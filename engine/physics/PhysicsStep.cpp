@@ -1,9 +1,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/PhysicsObjects.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SpringJoint.h"
+#include "engine/physics/detail/PhysicsObjects.h"
+#include "engine/physics/detail/PhysicsWorld.h"
 
 #include <glm/gtx/norm.hpp>
 
@@ -120,7 +120,7 @@ void PhysicsWorld::ApplyMoves() {
     rb->_wroteThisStep = true;
     if (rb->_isKinematic && rb->_inWorld) {
       // Bullet sweeps the body to its target and derives the velocity that pushes others.
-      rb->_motion->Target = ToBt(position, rotation) * rb->OffsetTransform();
+      rb->_motion->Target = ToBt(position, rotation) * PhysicsInternals::OffsetTransform(*rb);
       continue;
     }
     rb->SetObjectPose(position, rotation);

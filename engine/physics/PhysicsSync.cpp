@@ -1,8 +1,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/PhysicsObjects.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/detail/PhysicsObjects.h"
+#include "engine/physics/detail/PhysicsWorld.h"
 
 namespace Engine {
 using namespace PhysicsDetail;
@@ -146,8 +146,9 @@ void PhysicsWorld::BuildBodyShape(Rigidbody& rb) {
   rb._offsetPosition = glm::vec3(0.0f);
   rb._offsetRotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
   if (rb._solids.size() > 1) {
-    auto compound = std::make_unique<btCompoundShape>(false, static_cast<int>(rb._solids.size()));
-    for (Collider* c : rb._solids) compound->addChildShape(ToBt(c->_partPosition, c->_partRotation), c->_shape);
+    auto compound = std::make_unique<CompoundShape>(false, static_cast<int>(rb._solids.size()));
+    for (Collider* c : rb._solids)
+      compound->addChildShape(ToBt(c->_partPosition, c->_partRotation), c->_shape->Shape.get());
     rb._body->setCollisionShape(compound.get());
     rb._compound = std::move(compound);
     return;
@@ -155,7 +156,7 @@ void PhysicsWorld::BuildBodyShape(Rigidbody& rb) {
   btCollisionShape* shape = _empty.get();
   if (rb._solids.size() == 1) {
     // A single collider needs no compound: the body sits at the collider's centre.
-    shape = rb._solids[0]->_shape;
+    shape = rb._solids[0]->_shape->Shape.get();
     rb._offsetPosition = rb._solids[0]->_partPosition;
     rb._offsetRotation = rb._solids[0]->_partRotation;
   }

@@ -1,15 +1,15 @@
-#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/detail/PhysicsWorld.h"
 
 #include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
-#include "engine/physics/BulletMemory.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/PhysicsObjects.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SpringJoint.h"
+#include "engine/physics/detail/BulletMemory.h"
+#include "engine/physics/detail/PhysicsObjects.h"
 
 #include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
 #include <algorithm>
@@ -180,7 +180,7 @@ Collider* PhysicsWorld::ColliderOf(const btCollisionObject* obj, int childIndex)
   const auto& solids = rb->_solids;
   if (obj->getCollisionShape() == rb->_compound.get())
     return childIndex >= 0 && childIndex < static_cast<int>(solids.size()) ? solids[childIndex] : nullptr;
-  return solids.size() == 1 && solids[0]->_shape == obj->getCollisionShape() ? solids[0] : nullptr;
+  return solids.size() == 1 && PhysicsInternals::Shape(*solids[0]) == obj->getCollisionShape() ? solids[0] : nullptr;
 }
 
 void PhysicsWorld::Register(Collider& c) {

@@ -1,7 +1,7 @@
 #include "engine/physics/Rigidbody.h"
 
-#include "engine/physics/PhysicsObjects.h"
-#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/detail/PhysicsObjects.h"
+#include "engine/physics/detail/PhysicsWorld.h"
 
 #include <algorithm>
 
@@ -17,7 +17,7 @@ btVector3 FreeAxes(bool x, bool y, bool z) { return btVector3(x ? 0.0f : 1.0f, y
 
 Rigidbody::Rigidbody() {
   btRigidBody::btRigidBodyConstructionInfo info(_mass, nullptr, PhysicsWorld::EmptyShape(), btVector3(0, 0, 0));
-  _body = std::make_unique<btRigidBody>(info);
+  _body = std::make_unique<Body>(info);
 }
 
 Rigidbody::~Rigidbody() {
@@ -70,19 +70,15 @@ void Rigidbody::ApplyFactors() {
   _body->setAngularVelocity(_body->getAngularVelocity() * _body->getAngularFactor());
 }
 
-btTransform Rigidbody::OffsetTransform() const { return ToBt(_offsetPosition, _offsetRotation); }
-
-btTransform Rigidbody::ObjectPose() const { return _body->getWorldTransform() * OffsetTransform().inverse(); }
-
 void Rigidbody::SetObjectPose(const glm::vec3& position, const glm::quat& rotation) {
-  const btTransform com = ToBt(position, rotation) * OffsetTransform();
+  const btTransform com = ToBt(position, rotation) * PhysicsInternals::OffsetTransform(*this);
   _body->setWorldTransform(com);
   _body->setInterpolationWorldTransform(com);
   if (_motion) _motion->Target = com;
 }
 
-glm::vec3 Rigidbody::Position() const { return ToGlm(ObjectPose().getOrigin()); }
-glm::quat Rigidbody::Rotation() const { return ToGlm(ObjectPose().getRotation()); }
+glm::vec3 Rigidbody::Position() const { return ToGlm(PhysicsInternals::ObjectPose(*this).getOrigin()); }
+glm::quat Rigidbody::Rotation() const { return ToGlm(PhysicsInternals::ObjectPose(*this).getRotation()); }
 glm::vec3 Rigidbody::Velocity() const { return ToGlm(_body->getLinearVelocity()); }
 glm::vec3 Rigidbody::AngularVelocity() const { return ToGlm(_body->getAngularVelocity()); }
 

@@ -7,14 +7,14 @@
 #include <memory>
 #include <vector>
 
-class btRigidBody;
-class btCompoundShape;
-class btTransform;
-
 namespace Engine {
 
 class Collider;
 class KinematicMotionState;
+namespace PhysicsDetail {
+class Body;
+class CompoundShape;
+} // namespace PhysicsDetail
 
 // A simulated body built from the colliders on its object and its children. Its centre of
 // mass is its object's origin (or the centre of its single collider). Dynamic bodies write
@@ -75,10 +75,8 @@ private:
 
   void UpdateMassProperties();
   void ApplyFactors();
-  // Object pose <-> Bullet centre-of-mass pose.
+  // Object pose -> the simulated centre-of-mass pose (PhysicsInternals reads it back).
   void SetObjectPose(const glm::vec3& position, const glm::quat& rotation);
-  btTransform OffsetTransform() const;
-  btTransform ObjectPose() const;
 
   float _mass = 1.0f;
   float _drag = 0.0f;
@@ -88,8 +86,8 @@ private:
   bool _isKinematic = false;
   RigidbodyConstraints _constraints = RigidbodyConstraints::None;
 
-  std::unique_ptr<btRigidBody> _body;
-  std::unique_ptr<btCompoundShape> _compound;
+  std::unique_ptr<PhysicsDetail::Body> _body;
+  std::unique_ptr<PhysicsDetail::CompoundShape> _compound;
   std::unique_ptr<KinematicMotionState> _motion;
   std::vector<Collider*> _solids;
   std::vector<Collider*> _triggers;

@@ -2,9 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/physics/PhysicsObjects.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/detail/PhysicsObjects.h"
+#include "engine/physics/detail/PhysicsWorld.h"
 
 namespace Engine {
 using namespace PhysicsDetail;
@@ -47,12 +47,12 @@ std::optional<float> SpringJoint::Apply(float dt) {
   if (_breakForce <= 0.0f) return Break(0.0f);
 
   btRigidBody& a = *own->_body;
-  const btVector3 pA = own->ObjectPose() * ToBt(_anchor);
+  const btVector3 pA = PhysicsInternals::ObjectPose(*own) * ToBt(_anchor);
   if (!_anchorConfigured) {
-    if (_autoConfigure) _connectedAnchor = ToGlm(other ? other->ObjectPose().inverse() * pA : pA);
+    if (_autoConfigure) _connectedAnchor = ToGlm(other ? PhysicsInternals::ObjectPose(*other).inverse() * pA : pA);
     _anchorConfigured = true;
   }
-  const btVector3 pB = other ? other->ObjectPose() * ToBt(_connectedAnchor) : ToBt(_connectedAnchor);
+  const btVector3 pB = other ? PhysicsInternals::ObjectPose(*other) * ToBt(_connectedAnchor) : ToBt(_connectedAnchor);
   const btVector3 delta = pA - pB;
   const float distance = delta.length();
   float stretch = 0.0f;

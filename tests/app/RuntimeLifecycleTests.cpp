@@ -6,7 +6,7 @@
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/detail/PhysicsWorld.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/UiSystem.h"
 #include "tests/support/HeadlessGame.h"

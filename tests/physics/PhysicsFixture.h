@@ -7,9 +7,9 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Layers.h"
 #include "engine/physics/Physics.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/physics/detail/PhysicsWorld.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -2,8 +2,8 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Layers.h"
 #include "engine/physics/PhysicsTypes.h"
-#include "engine/physics/ShapeCache.h"
-#include "engine/physics/TriggerTracker.h"
+#include "engine/physics/detail/ShapeCache.h"
+#include "engine/physics/detail/TriggerTracker.h"
 
 #include <cstdint>
 #include <glm/glm.hpp>

@@ -1,24 +1,20 @@
 #pragma once
+#include "engine/physics/ShapeKey.h"
+
+#include <btBulletDynamicsCommon.h>
 #include <cstddef>
-#include <cstdint>
 #include <memory>
 #include <unordered_map>
 
-class btCollisionShape;
-
 namespace Engine {
 
-enum class ShapeKind : uint8_t { None, Box, Sphere, Capsule };
-
-// World-scaled dimensions of a primitive: Box half extents (A, B, C); Sphere radius A;
-// Capsule radius A and half the distance between its end spheres B, along Axis (0, 1, 2).
-struct ShapeKey {
-  ShapeKind Kind = ShapeKind::None;
-  uint8_t Axis = 1;
-  float A = 0.0f, B = 0.0f, C = 0.0f;
-
-  bool operator==(const ShapeKey&) const = default;
+namespace PhysicsDetail {
+// One shared shape and how many colliders use it; it stays where it is while cached.
+struct CachedShape {
+  std::unique_ptr<btCollisionShape> Shape;
+  int Refs = 0;
 };
+} // namespace PhysicsDetail
 
 // Shared Bullet shapes, one per distinct size: a tile grid of equal boxes holds one shape.
 // A few shapes nobody uses any more are kept, so pooled objects that come back with the same
@@ -30,7 +26,7 @@ public:
   ShapeCache(const ShapeCache&) = delete;
   ShapeCache& operator=(const ShapeCache&) = delete;
 
-  btCollisionShape* Acquire(const ShapeKey& key);
+  PhysicsDetail::CachedShape* Acquire(const ShapeKey& key);
   void Release(const ShapeKey& key);
   // Shapes in use.
   size_t Count() const { return _shapes.size() - static_cast<size_t>(_unused); }
@@ -40,11 +36,7 @@ private:
   struct Hash {
     size_t operator()(const ShapeKey& k) const noexcept;
   };
-  struct Entry {
-    std::unique_ptr<btCollisionShape> Shape;
-    int Refs = 0;
-  };
-  std::unordered_map<ShapeKey, Entry, Hash> _shapes;
+  std::unordered_map<ShapeKey, PhysicsDetail::CachedShape, Hash> _shapes;
   int _unused = 0;
 };
 

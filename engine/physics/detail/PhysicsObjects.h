@@ -1,8 +1,9 @@
 #pragma once
 // Internal to engine/physics: how Bullet objects point back at components.
-#include "engine/physics/BulletConvert.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/detail/BulletConvert.h"
+#include "engine/physics/detail/ShapeCache.h"
 
 #include <btBulletDynamicsCommon.h>
 
@@ -12,6 +13,17 @@ class Collider;
 class Rigidbody;
 
 namespace PhysicsDetail {
+// Bullet's objects under names the public headers can declare without Bullet.
+class Body final : public btRigidBody {
+public:
+  using btRigidBody::btRigidBody;
+};
+class CompoundShape final : public btCompoundShape {
+public:
+  using btCompoundShape::btCompoundShape;
+};
+class CollisionObject final : public btCollisionObject {};
+
 // btCollisionObject user index: what its user pointer is.
 constexpr int kColliderObject = 1; // a Collider's own object (static or trigger)
 constexpr int kBodyObject = 2;     // a Rigidbody's btRigidBody
@@ -32,7 +44,16 @@ struct PhysicsInternals {
   }
   static Rigidbody* Body(const Collider& c) { return c._body; }
   static const btCollisionObject* Object(const Collider& c) { return c._object.get(); }
+  static btCollisionShape* Shape(const Collider& c) { return c._shape ? c._shape->Shape.get() : nullptr; }
   static const std::vector<Collider*>& Solids(const Rigidbody& rb) { return rb._solids; }
+  // The body's centre of mass in its object's frame.
+  static btTransform OffsetTransform(const Rigidbody& rb) {
+    return PhysicsDetail::ToBt(rb._offsetPosition, rb._offsetRotation);
+  }
+  // The object's pose from the simulated centre-of-mass pose.
+  static btTransform ObjectPose(const Rigidbody& rb) {
+    return rb._body->getWorldTransform() * OffsetTransform(rb).inverse();
+  }
 };
 
 // A kinematic body's target pose: Bullet moves the body there at the next step and derives

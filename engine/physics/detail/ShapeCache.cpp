@@ -1,4 +1,4 @@
-#include "engine/physics/ShapeCache.h"
+#include "engine/physics/detail/ShapeCache.h"
 
 #include <algorithm>
 #include <bit>
@@ -46,12 +46,14 @@ size_t ShapeCache::Hash::operator()(const ShapeKey& k) const noexcept {
   return h;
 }
 
-btCollisionShape* ShapeCache::Acquire(const ShapeKey& key) {
-  Entry& e = _shapes[key];
-  if (!e.Shape) e.Shape = MakeShape(key);
-  else if (e.Refs == 0) --_unused;
+PhysicsDetail::CachedShape* ShapeCache::Acquire(const ShapeKey& key) {
+  PhysicsDetail::CachedShape& e = _shapes[key];
+  if (!e.Shape)
+    e.Shape = MakeShape(key);
+  else if (e.Refs == 0)
+    --_unused;
   ++e.Refs;
-  return e.Shape.get();
+  return &e;
 }
 
 void ShapeCache::Release(const ShapeKey& key) {
@@ -59,8 +61,10 @@ void ShapeCache::Release(const ShapeKey& key) {
   if (it == _shapes.end()) return;
   if (--it->second.Refs > 0) return;
   it->second.Refs = 0;
-  if (_unused < MaxUnused) ++_unused;
-  else _shapes.erase(it);
+  if (_unused < MaxUnused)
+    ++_unused;
+  else
+    _shapes.erase(it);
 }
 
 } // namespace Engine
