@@ -5,13 +5,21 @@ set(DRILLER_WARNINGS -Wall -Wextra -Werror -Wno-missing-field-initializers)
 # module and test folder on its own, with that folder's include paths and dependencies, so a
 # header that leans on what its includer happened to include first fails here.
 add_custom_target(header_check)
-function(driller_header_check owner)
-  file(GLOB_RECURSE headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+
+# driller_own_files(<var> <pattern>): the files matching pattern under the current folder,
+# leaving out subfolders with a CMakeLists.txt of their own (they are targets of their own).
+function(driller_own_files var pattern)
+  file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${pattern})
   file(GLOB_RECURSE nested CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
   foreach(file IN LISTS nested)
     get_filename_component(dir ${file} DIRECTORY)
-    list(FILTER headers EXCLUDE REGEX "^${dir}/")
+    list(FILTER found EXCLUDE REGEX "^${dir}/")
   endforeach()
+  set(${var} ${found} PARENT_SCOPE)
+endfunction()
+
+function(driller_header_check owner)
+  driller_own_files(headers *.h)
   if(NOT headers)
     return()
   endif()
@@ -51,13 +59,7 @@ endfunction()
 # "engine/core/GameObject.h".
 function(driller_module target)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  # A subfolder with its own CMakeLists.txt is a module of its own.
-  file(GLOB_RECURSE nested CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
-  foreach(file IN LISTS nested)
-    get_filename_component(dir ${file} DIRECTORY)
-    list(FILTER sources EXCLUDE REGEX "^${dir}/")
-  endforeach()
+  driller_own_files(sources *.cpp)
   if(sources)
     add_library(${target} STATIC ${sources})
     target_compile_options(${target} PRIVATE ${DRILLER_WARNINGS})
@@ -76,7 +78,7 @@ endfunction()
 # the current folder, registered with ctest. XVFB tests need a display and run under xvfb-run.
 function(driller_test name)
   cmake_parse_arguments(ARG "XVFB" "" "DEPS" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  driller_own_files(sources *.cpp)
   add_executable(${name} ${sources})
   target_compile_options(${name} PRIVATE ${DRILLER_WARNINGS})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})

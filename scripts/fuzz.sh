@@ -48,6 +48,6 @@ run() {
   fi
 }
 
-run save_fuzzer tests/save/corpus fuzz/seeds/save
+run save_fuzzer tests/lib/save/corpus fuzz/seeds/save
 run config_fuzzer assets/config
 exit $found

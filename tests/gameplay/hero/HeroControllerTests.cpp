@@ -1,4 +1,4 @@
-#include "tests/hero/HeroFixture.h"
+#include "tests/gameplay/hero/HeroFixture.h"
 
 #include <cmath>
 #include <glm/gtc/constants.hpp>

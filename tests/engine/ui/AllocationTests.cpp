@@ -9,7 +9,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "tests/support/AllocationCounter.h"
-#include "tests/ui/UiRenderFixture.h"
+#include "tests/engine/ui/UiRenderFixture.h"
 
 #include <string>
 

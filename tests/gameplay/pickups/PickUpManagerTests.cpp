@@ -1,6 +1,6 @@
 #include "engine/core/Log.h"
 #include "gameplay/pickups/IPowerUpPayout.h"
-#include "tests/hero/HeroFixture.h"
+#include "tests/gameplay/hero/HeroFixture.h"
 
 #include <cmath>
 #include <glm/gtc/constants.hpp>

@@ -1,6 +1,6 @@
 #include "engine/core/Log.h"
 #include "engine/physics/SpringJoint.h"
-#include "tests/physics/PhysicsFixture.h"
+#include "tests/engine/physics/PhysicsFixture.h"
 
 using namespace Engine;
 using PhysicsTests::PhysicsTest;

@@ -1,7 +1,7 @@
 #include "engine/render/LineRenderer.h"
 #include "gameplay/hero/DropAreaController.h"
 #include "gameplay/hero/PickUpRopeController.h"
-#include "tests/hero/HeroFixture.h"
+#include "tests/gameplay/hero/HeroFixture.h"
 #include "tests/support/AllocationCounter.h"
 
 #include <cmath>

@@ -3,7 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "tests/ui/UiRenderFixture.h"
+#include "tests/engine/ui/UiRenderFixture.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -7,8 +7,8 @@
 #include "gameplay/hero/IGameModeSource.h"
 #include "gameplay/hero/JetpackSfxController.h"
 #include "gameplay/hero/JoystickScreen.h"
-#include "tests/hero/HeroFixture.h"
-#include "tests/hero/ViewRig.h"
+#include "tests/gameplay/hero/HeroFixture.h"
+#include "tests/gameplay/hero/ViewRig.h"
 
 #include <array>
 

@@ -4,7 +4,7 @@
 #include "gameplay/hero/DropAreaController.h"
 #include "gameplay/hero/PickUpRopeController.h"
 #include "lib/audio/AudioData.h"
-#include "tests/hero/HeroFixture.h"
+#include "tests/gameplay/hero/HeroFixture.h"
 
 #include <array>
 #include <vector>

@@ -1,5 +1,5 @@
 #include "engine/physics/SpringJoint.h"
-#include "tests/physics/PhysicsFixture.h"
+#include "tests/engine/physics/PhysicsFixture.h"
 #include "tests/support/AllocationCounter.h"
 
 #include <array>

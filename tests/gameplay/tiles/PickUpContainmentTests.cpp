@@ -3,7 +3,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/physics/SpringJoint.h"
-#include "tests/tiles/TileFixture.h"
+#include "tests/gameplay/tiles/TileFixture.h"
 
 #include <glm/gtc/constants.hpp>
 

@@ -1,4 +1,4 @@
-#include "tests/hero/ViewRig.h"
+#include "tests/gameplay/hero/ViewRig.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Material.h"

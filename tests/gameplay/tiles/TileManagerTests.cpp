@@ -1,5 +1,5 @@
 #include "engine/core/Log.h"
-#include "tests/tiles/TileFixture.h"
+#include "tests/gameplay/tiles/TileFixture.h"
 
 #include <algorithm>
 #include <stdexcept>
