@@ -1,27 +1,30 @@
 #pragma once
 #include <cstdint>
-#include <functional>
 #include <deque>
+#include <functional>
 #include <utility>
 
 namespace Engine {
 
+/// Names one subscription; 0 is never handed out.
 using EventToken = uint64_t;
 
-// A typed multicast callback. Handlers run in subscription order. A handler may unsubscribe
-// itself or others while the event is being raised; handlers added during a raise first run
-// on the next raise.
+/// A typed multicast callback. Handlers run in subscription order. A handler may unsubscribe
+/// itself or others while the event is being raised; handlers added during a raise first run
+/// on the next raise.
 template <typename... Args> class Event {
 public:
+  /// What a subscriber gives.
   using Handler = std::function<void(Args...)>;
 
+  /// Adds a handler after the others; keep the token to unsubscribe.
   EventToken Subscribe(Handler handler) {
     EventToken token = ++_nextToken;
     _handlers.push_back({token, std::move(handler)});
     return token;
   }
 
-  // Unsubscribing an unknown or zero token does nothing.
+  /// Unsubscribing an unknown or zero token does nothing.
   void Unsubscribe(EventToken token) {
     if (token == 0) return;
     for (auto& entry : _handlers) {
@@ -32,26 +35,29 @@ public:
     }
   }
 
+  /// Unsubscribes every handler, also during a raise.
   void Clear() {
     for (auto& entry : _handlers) entry.Token = 0;
     if (_raising == 0) Compact();
   }
 
+  /// True when no handler is subscribed.
   bool Empty() const {
     for (const auto& entry : _handlers)
       if (entry.Token != 0) return false;
     return true;
   }
 
+  /// Calls every handler subscribed before the raise, in order.
   void Raise(Args... args) {
     RaiseWith([&](Handler& fn) { fn(args...); });
   }
 
-  // Raises by calling invoke(handler) for each handler, so that a caller can guard every
-  // call on its own. A handler that throws ends the raise but leaves the event usable.
+  /// Raises by calling invoke(handler) for each handler, so that a caller can guard every
+  /// call on its own. A handler that throws ends the raise but leaves the event usable.
   template <typename Invoke> void RaiseWith(Invoke&& invoke) { RaiseEach(invoke, false); }
-  // The same, and the handlers it reached are dropped: one-shot callbacks. Handlers added
-  // meanwhile stay for the next raise.
+  /// The same, and the handlers it reached are dropped: one-shot callbacks. Handlers added
+  /// meanwhile stay for the next raise.
   template <typename Invoke> void RaiseOnceWith(Invoke&& invoke) { RaiseEach(invoke, true); }
 
 private:
@@ -85,12 +91,18 @@ private:
   int _raising = 0;
 };
 
-// Unsubscribes when it goes out of scope; handy for components tied to an event's lifetime.
+/// Unsubscribes when it goes out of scope; handy for components tied to an event's lifetime.
+/// The event must outlive it.
 template <typename... Args> class ScopedSubscription {
 public:
+  /// Holds no subscription.
   ScopedSubscription() = default;
-  ScopedSubscription(Event<Args...>& e, typename Event<Args...>::Handler h) : _event(&e), _token(e.Subscribe(std::move(h))) {}
+  /// Subscribes h to e until this is reset, reassigned or destroyed.
+  ScopedSubscription(Event<Args...>& e, typename Event<Args...>::Handler h)
+      : _event(&e), _token(e.Subscribe(std::move(h))) {}
+  /// Takes over o's subscription.
   ScopedSubscription(ScopedSubscription&& o) noexcept : _event(o._event), _token(std::exchange(o._token, 0)) {}
+  /// Drops its own subscription and takes over o's.
   ScopedSubscription& operator=(ScopedSubscription&& o) noexcept {
     Reset();
     _event = o._event;
@@ -98,6 +110,7 @@ public:
     return *this;
   }
   ~ScopedSubscription() { Reset(); }
+  /// Unsubscribes now; a second call does nothing.
   void Reset() {
     if (_event && _token) _event->Unsubscribe(_token);
     _token = 0;

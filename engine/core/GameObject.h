@@ -11,32 +11,44 @@ namespace Engine {
 
 class Scene;
 
-// A named node of a scene: a transform plus components. Create objects through Create (into
-// the active scene); destroy them through Destroy, which takes effect at the end of the frame.
+/// A named node of a scene: a transform plus components. Create objects through Create (into
+/// the active scene); destroy them through Destroy, which takes effect at the end of the frame.
 class GameObject : public Object {
 public:
-  // A new object in the active scene (or in the parent's scene), active unless told otherwise.
+  /// A new object in the active scene (or in the parent's scene), active unless told otherwise.
   static GameObject* Create(std::string name, Transform* parent = nullptr, bool active = true);
-  // Deferred: disables now, destroys with its children at the end of the frame.
+  /// Deferred: disables now, destroys with its children at the end of the frame.
   static void Destroy(GameObject* obj);
-  // Moves the object's root hierarchy into the persistent scene, which survives loads.
+  /// Moves the object's root hierarchy into the persistent scene, which survives loads.
   static void DontDestroyOnLoad(GameObject* obj);
 
+  /// Owned by its scene; destroyed through Destroy.
   ~GameObject() override;
 
+  /// Names are free text and need not be unique.
   const std::string& Name() const { return _name; }
+  /// Renames the object.
   void SetName(std::string name) { _name = std::move(name); }
+  /// The object's own transform.
   Transform& GetTransform() { return _transform; }
+  /// The object's own transform, read-only.
   const Transform& GetTransform() const { return _transform; }
+  /// The scene that owns it.
   Scene* GetScene() const { return _scene; }
 
+  /// Physics and culling layer, 0..31 (see Layers).
   int Layer() const { return _layer; }
+  /// Sets the layer for physics filtering and camera culling masks.
   void SetLayer(int layer) { _layer = layer; }
 
+  /// Its own switch, whatever its parents'.
   bool ActiveSelf() const { return _activeSelf; }
+  /// Active itself and every parent: its components run.
   bool ActiveInHierarchy() const { return _activeInHierarchy; }
+  /// Calls OnEnable or OnDisable on the components (children included) whose running changes.
   void SetActive(bool active);
 
+  /// Makes and attaches a T from args; Awake and OnEnable run now when the object is active.
   template <typename T, typename... Args> T* AddComponent(Args&&... args) {
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = c.get();
@@ -45,12 +57,14 @@ public:
     return raw;
   }
 
+  /// The first live component of type T (or derived), or null.
   template <typename T> T* GetComponent() const {
     for (const auto& c : _components)
       if (auto* t = dynamic_cast<T*>(c.get()); t && c->IsAlive()) return t;
     return nullptr;
   }
 
+  /// The first T on this object or below, depth first; inactive objects only when asked.
   template <typename T> T* GetComponentInChildren(bool includeInactive = false) const {
     if (!includeInactive && !_activeInHierarchy) return nullptr;
     if (auto* t = GetComponent<T>()) return t;
@@ -59,6 +73,7 @@ public:
     return nullptr;
   }
 
+  /// Appends every T on this object and below, depth first; inactive objects only when asked.
   template <typename T> void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
     if (!includeInactive && !_activeInHierarchy) return;
     for (const auto& c : _components)
@@ -67,15 +82,17 @@ public:
       child->GetGameObject().GetComponentsInChildren<T>(out, includeInactive);
   }
 
+  /// The first T on this object or a parent, nearest first.
   template <typename T> T* GetComponentInParent() const {
     for (const Transform* t = &_transform; t; t = t->Parent())
       if (auto* c = t->GetGameObject().GetComponent<T>()) return c;
     return nullptr;
   }
 
-  // Removes one component at the end of the frame.
+  /// Removes one component at the end of the frame.
   static void DestroyComponent(Component* c);
 
+  /// Every attached component in attach order, those waiting for destruction included.
   const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
 
 private:

@@ -8,32 +8,43 @@
 
 namespace Engine {
 
-// A loaded scene: owns its game objects and runs their components' callbacks.
+/// A loaded scene: owns its game objects and runs their components' callbacks.
 class Scene {
 public:
+  /// An empty scene; SceneManager makes them.
   explicit Scene(std::string name) : _name(std::move(name)) {}
+  /// Destroys whatever DestroyAll left.
   ~Scene();
   Scene(const Scene&) = delete;
   Scene& operator=(const Scene&) = delete;
 
+  /// The name it was registered and loaded under.
   const std::string& Name() const { return _name; }
+  /// Appends the objects without a parent.
   void RootObjects(std::vector<GameObject*>& out) const;
+  /// Objects in the scene, at every depth.
   size_t ObjectCount() const { return _objects.size(); }
 
+  /// The first live T, enabled on an active object unless includeInactive.
   template <typename T> T* FindObjectOfType(bool includeInactive = false) const {
     for (Component* c : _components)
       if (auto* t = dynamic_cast<T*>(c); t && c->IsAlive() && (includeInactive || c->IsActiveAndEnabled())) return t;
     return nullptr;
   }
 
-  // Frame passes, called by the frame loop.
+  /// Start on components that have not started yet; called by the frame loop.
   void RunStarts();
+  /// FixedUpdate on running components; called by the frame loop.
   void RunFixedUpdate();
+  /// Update on running components; called by the frame loop.
   void RunUpdate();
+  /// LateUpdate on running components; called by the frame loop.
   void RunLateUpdate();
+  /// OnApplicationPause on running components.
   void BroadcastApplicationPause(bool paused);
+  /// Destroys what was destroyed this frame; called by the frame loop at its end.
   void FlushDestroyed();
-  // Calls OnDisable and OnDestroy on everything; memory goes with the scene.
+  /// Calls OnDisable and OnDestroy on everything; memory goes with the scene.
   void DestroyAll();
 
 private:
