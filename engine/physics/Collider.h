@@ -16,33 +16,40 @@ class CollisionObject;
 struct CachedShape;
 } // namespace PhysicsDetail
 
-// Base of the box, sphere and capsule colliders. A collider joins the nearest enabled
-// Rigidbody on its object or a parent; without one it is static, and follows its transform
-// when something moves it. Triggers report OnTriggerEnter / Stay / Exit instead of colliding.
+/// Base of the box, sphere and capsule colliders. A collider joins the nearest enabled
+/// Rigidbody on its object or a parent; without one it is static, and follows its transform
+/// when something moves it. Triggers report OnTriggerEnter / Stay / Exit instead of colliding.
 class Collider : public Component {
 public:
   Collider();
+  /// Leaves the world.
   ~Collider() override;
 
+  /// True for a trigger: it reports contacts instead of colliding.
   bool IsTrigger() const { return _isTrigger; }
+  /// Makes the collider a trigger or a solid.
   void SetIsTrigger(bool trigger);
-  // Offset of the shape in the object's local space (scaled with it).
+  /// Offset of the shape in the object's local space, metres (scaled with it).
   const glm::vec3& Center() const { return _center; }
+  /// Offset of the shape in the object's local space, metres.
   void SetCenter(const glm::vec3& center);
 
-  // The rigidbody this collider moves with, or null for a static collider.
+  /// The rigidbody this collider moves with, or null for a static collider.
   Rigidbody* AttachedRigidbody() const;
-  // The world-space box around the shape at its transform's current pose.
+  /// The world-space box around the shape at its transform's current pose.
   Bounds GetBounds() const;
+  /// The shape's centre in world space, metres.
   glm::vec3 WorldCenter() const;
 
+  /// Joins the world at the next step.
   void OnEnable() override;
+  /// Leaves the world; touching triggers report OnTriggerExit.
   void OnDisable() override;
 
 protected:
-  // The shape at the given world scale.
+  /// The shape at the given world scale.
   virtual ShapeKey MakeShapeKey(const glm::vec3& lossyScale) const = 0;
-  // Call after a size change.
+  /// Call after a size change.
   void ShapeChanged();
 
 private:

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Bounds.h"
+
 #include <cstdint>
 #include <glm/glm.hpp>
 
@@ -29,9 +30,11 @@ enum class RigidbodyConstraints : uint8_t {
   FreezeAll = FreezePosition | FreezeRotation,
 };
 
+/// Both sets of frozen axes.
 constexpr RigidbodyConstraints operator|(RigidbodyConstraints a, RigidbodyConstraints b) {
   return static_cast<RigidbodyConstraints>(static_cast<uint8_t>(a) | static_cast<uint8_t>(b));
 }
+/// True when set holds every axis of flag.
 constexpr bool HasFlag(RigidbodyConstraints set, RigidbodyConstraints flag) {
   return (static_cast<uint8_t>(set) & static_cast<uint8_t>(flag)) == static_cast<uint8_t>(flag);
 }
@@ -39,15 +42,16 @@ constexpr bool HasFlag(RigidbodyConstraints set, RigidbodyConstraints flag) {
 // Whether a query reports trigger colliders.
 enum class QueryTriggerInteraction : uint8_t { Ignore, Collide };
 
+/// What a ray hit.
 struct RaycastHit {
-  glm::vec3 Point{0.0f};
-  glm::vec3 Normal{0.0f};
-  float Distance = 0.0f;
-  Engine::Collider* Collider = nullptr;
+  glm::vec3 Point{0.0f};                ///< world, metres
+  glm::vec3 Normal{0.0f};               ///< the surface's unit normal at Point
+  float Distance = 0.0f;                ///< metres from the ray's origin
+  Engine::Collider* Collider = nullptr; ///< the collider hit
 
-  // The collider's rigidbody, or null for a static collider.
+  /// The collider's rigidbody, or null for a static collider.
   Engine::Rigidbody* Rigidbody() const;
-  // The rigidbody's transform when there is one, otherwise the collider's.
+  /// The rigidbody's transform when there is one, otherwise the collider's.
   Engine::Transform& Transform() const;
 };
 
