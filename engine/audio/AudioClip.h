@@ -7,26 +7,31 @@
 
 namespace Engine {
 
-// A mono 16-bit PCM sound. The device buffer is made when the clip first plays on a device
-// and remade after the device changes.
+/// A mono 16-bit PCM sound. The device buffer is made when the clip first plays on a device
+/// and remade after the device changes.
 class AudioClip {
 public:
-  // Samples are floats in [-1, 1]; anything outside is clamped and non-numbers become 0.
-  // Throws std::invalid_argument for a sample rate that is not positive.
+  /// Samples are floats in [-1, 1]; anything outside is clamped and non-numbers become 0.
+  /// Throws std::invalid_argument for a sample rate that is not positive.
   static std::shared_ptr<AudioClip> FromSamples(std::string name, std::span<const float> samples, int sampleRate);
 
+  /// Releases the device buffer.
   ~AudioClip();
   AudioClip(const AudioClip&) = delete;
   AudioClip& operator=(const AudioClip&) = delete;
 
+  /// The name AudioClips files it under.
   const std::string& Name() const { return _name; }
+  /// Samples per second (Hz).
   int SampleRate() const { return _sampleRate; }
+  /// Samples in the clip.
   size_t SampleCount() const { return _samples.size(); }
-  // Seconds at pitch 1.
+  /// Seconds at pitch 1.
   float Length() const { return static_cast<float>(_samples.size()) / static_cast<float>(_sampleRate); }
+  /// The 16-bit samples.
   std::span<const int16_t> Samples() const { return _samples; }
 
-  // The device buffer id, or 0 without a device.
+  /// The device buffer id, or 0 without a device.
   unsigned Buffer() const;
 
 private:

@@ -8,18 +8,22 @@
 
 namespace Engine {
 
-// The clip library, by name. The engine brings no sounds of its own: the game adds its clips
-// (synthesised with Synth, at SampleRate) at start-up and plays them by name.
+/// The clip library, by name. The engine brings no sounds of its own: the game adds its clips
+/// (synthesised with Synth, at SampleRate) at start-up and plays them by name.
 class AudioClips {
 public:
+  /// Samples per second (Hz) the game's clips are made at.
   static constexpr int SampleRate = 44100;
 
-  // Adds or replaces a clip under its name.
+  /// Adds or replaces a clip under its name.
   static void Add(std::shared_ptr<const AudioClip> clip);
+  /// True when a clip of that name was added.
   static bool Has(std::string_view name);
-  // Throws std::out_of_range naming the clip when there is none of that name.
+  /// Throws std::out_of_range naming the clip when there is none of that name.
   static std::shared_ptr<const AudioClip> Get(std::string_view name);
+  /// Every clip name.
   static std::vector<std::string> Names();
+  /// Forgets every clip.
   static void Clear();
 };
 

@@ -7,60 +7,74 @@
 namespace Engine {
 
 namespace Phases {
-struct InputEvents {}; // inside PreUpdate: queued input is applied and pointer events dispatched
+/// Inside PreUpdate: queued input is applied and pointer events dispatched.
+struct InputEvents {};
 } // namespace Phases
 
-// A key by what it types, with SDL's key code values (SDLK_a, SDLK_RETURN, ...).
+/// A key by what it types, with SDL's key code values (SDLK_a, SDLK_RETURN, ...).
 using KeyCode = int32_t;
-// A key by its position on the keyboard, with SDL's scancode values (SDL_SCANCODE_W, ...).
+/// A key by its position on the keyboard, with SDL's scancode values (SDL_SCANCODE_W, ...).
 using ScanCode = int;
 
-// Touch, mouse and keyboard input.
-//
-// The runner passes every SDL event on (detail/InputEvents.h). Events are queued and applied once per
-// frame in Phases::InputEvents, so state reads (held keys, the primary pointer) stay the same
-// for the whole frame. Pointer positions are screen pixels, origin at the bottom-left corner,
-// y up. Fingers and the mouse's left button are the same kind of pointer; the touch-emulated
-// mouse events SDL sends for fingers are ignored so a gesture is never seen twice.
-// Pointer events go to handlers in priority order: the UI registers above world input and
-// whatever it does not take goes on to world input.
+/// Touch, mouse and keyboard input.
+///
+/// The runner passes every SDL event on (detail/InputEvents.h). Events are queued and applied once per
+/// frame in Phases::InputEvents, so state reads (held keys, the primary pointer) stay the same
+/// for the whole frame. Pointer positions are screen pixels, origin at the bottom-left corner,
+/// y up. Fingers and the mouse's left button are the same kind of pointer; the touch-emulated
+/// mouse events SDL sends for fingers are ignored so a gesture is never seen twice.
+/// Pointer events go to handlers in priority order: the UI registers above world input and
+/// whatever it does not take goes on to world input.
 class Input {
 public:
-  // The drawable size in pixels, which scales finger coordinates.
+  /// The drawable size in pixels, which scales finger coordinates.
   static void SetScreenSize(int width, int height);
-  // The window size in SDL's mouse coordinates when it differs from the pixels (high DPI).
+  /// The window size in SDL's mouse coordinates when it differs from the pixels (high DPI).
   static void SetWindowSize(int width, int height);
+  /// The drawable size in pixels.
   static glm::ivec2 ScreenSize();
 
-  // Synthetic pointers for bots and tests, through the same queue and dispatch as fingers.
+  /// Synthetic pointers for bots and tests, through the same queue and dispatch as fingers.
   static void InjectPointerDown(int id, glm::vec2 position);
+  /// Moves a synthetic pointer to position (pixels).
   static void InjectPointerMove(int id, glm::vec2 position);
+  /// Lifts a synthetic pointer at position (pixels).
   static void InjectPointerUp(int id, glm::vec2 position);
 
-  // Higher priority first (PointerPriority::Ui above PointerPriority::World); equal
-  // priorities in registration order. Safe to call from inside a handler.
+  /// Higher priority first (PointerPriority::Ui above PointerPriority::World); equal
+  /// priorities in registration order. Safe to call from inside a handler.
   static void AddPointerHandler(IPointerHandler& handler, int priority);
+  /// Safe to call from inside a handler.
   static void RemovePointerHandler(IPointerHandler& handler);
 
-  // The primary pointer is the one held longest; its position stays where it last was.
+  /// The primary pointer is the one held longest; its position stays where it last was.
   static bool PrimaryPointerHeld();
+  /// Screen pixels; where it last was once released.
   static glm::vec2 PrimaryPointerPosition();
-  // This frame, a pointer went down while none was held / the last held pointer went up.
+  /// This frame, a pointer went down while none was held.
   static bool PrimaryPointerPressed();
+  /// This frame, the last held pointer went up.
   static bool PrimaryPointerReleased();
+  /// True while the pointer with that id is down.
   static bool PointerHeld(int id);
+  /// Pointers down now.
   static int PointersHeld();
 
+  /// True while the key is down.
   static bool KeyHeld(KeyCode key);
+  /// True in the frame the key went down.
   static bool KeyPressed(KeyCode key);
+  /// True in the frame the key went up.
   static bool KeyReleased(KeyCode key);
-  // Unknown scancodes are never held.
+  /// Unknown scancodes are never held.
   static bool ScancodeHeld(ScanCode scancode);
+  /// True in the frame the key went down.
   static bool ScancodePressed(ScanCode scancode);
+  /// True in the frame the key went up.
   static bool ScancodeReleased(ScanCode scancode);
-  // Arrow keys or WASD as a stick value (length at most 1, y up).
+  /// Arrow keys or WASD as a stick value (length at most 1, y up).
   static glm::vec2 KeyboardDirection();
-  // Escape, or the platform's back button, went down this frame.
+  /// Escape, or the platform's back button, went down this frame.
   static bool BackPressed();
 };
 

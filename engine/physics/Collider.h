@@ -21,6 +21,7 @@ struct CachedShape;
 /// when something moves it. Triggers report OnTriggerEnter / Stay / Exit instead of colliding.
 class Collider : public Component {
 public:
+  /// Not a trigger, centred on its object.
   Collider();
   /// Leaves the world.
   ~Collider() override;

@@ -10,13 +10,13 @@ class Collider;
 class Rigidbody;
 class Transform;
 
-// How AddForce / AddTorque values are read: continuous (Force, Acceleration) act over the
-// step; instant (Impulse, VelocityChange) change the velocity at once. Force and Impulse are
-// divided by the mass (or the inertia, for torque).
+/// How AddForce / AddTorque values are read: continuous (Force, Acceleration) act over the
+/// step; instant (Impulse, VelocityChange) change the velocity at once. Force and Impulse are
+/// divided by the mass (or the inertia, for torque).
 enum class ForceMode : uint8_t { Force, Acceleration, Impulse, VelocityChange };
 
-// Axes a body may not move along or turn about. FreezePositionZ | FreezeRotationX |
-// FreezeRotationY keeps a body in the z = 0 plane turning only about z.
+/// Axes a body may not move along or turn about. FreezePositionZ | FreezeRotationX |
+/// FreezeRotationY keeps a body in the z = 0 plane turning only about z.
 enum class RigidbodyConstraints : uint8_t {
   None = 0,
   FreezePositionX = 1 << 1,
@@ -39,7 +39,7 @@ constexpr bool HasFlag(RigidbodyConstraints set, RigidbodyConstraints flag) {
   return (static_cast<uint8_t>(set) & static_cast<uint8_t>(flag)) == static_cast<uint8_t>(flag);
 }
 
-// Whether a query reports trigger colliders.
+/// Whether a query reports trigger colliders.
 enum class QueryTriggerInteraction : uint8_t { Ignore, Collide };
 
 /// What a ray hit.

@@ -21,6 +21,7 @@ class CompoundShape;
 /// their pose back to the transform after every step; setting the transform teleports them.
 class Rigidbody : public Component {
 public:
+  /// 1 kg, no drag, gravity on, dynamic.
   Rigidbody();
   /// Leaves the world.
   ~Rigidbody() override;
