@@ -3,14 +3,15 @@
 
 namespace Engine {
 
+/// How RenderSystem::Initialize opens the renderer.
 struct RenderSettings {
-  // No window and no GL: every draw is a no-op, sizes are still reported.
+  /// No window and no GL: every draw is a no-op, sizes are still reported.
   bool Headless = false;
-  int Width = 1280;
-  int Height = 720;
-  std::string Title = "Driller";
-  bool VSync = true;
-  // A window that is never shown (render tests and tools draw offscreen).
+  int Width = 1280;              ///< window width in pixels
+  int Height = 720;              ///< window height in pixels
+  std::string Title = "Driller"; ///< the window's title
+  bool VSync = true;             ///< wait for the display's refresh when presenting
+  /// A window that is never shown (render tests and tools draw offscreen).
   bool Hidden = false;
 };
 

@@ -5,13 +5,15 @@
 
 namespace Engine {
 
-// Draws the registered options inside an ImGui frame: one collapsible header per category.
-// Drawing only reads; what the user changed is applied after the frame, because a setter or
-// an action may register or unregister options.
+/// Draws the registered options inside an ImGui frame: one collapsible header per category.
+/// Drawing only reads; what the user changed is applied after the frame, because a setter or
+/// an action may register or unregister options.
 class DebugPanelView {
 public:
-  // open turns false when the window's close box is pressed.
+  /// open turns false when the window's close box is pressed. scale: the panel's UI scale (at least
+  /// 1), for the window's first size and place.
   void Draw(bool& open, float scale);
+  /// Applies the edit of the last Draw, if any, outside the ImGui frame.
   void ApplyEdit();
 
 private:
