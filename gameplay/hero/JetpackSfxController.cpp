@@ -10,11 +10,11 @@
 
 namespace Gameplay {
 
-// Idle values are read once the editor has wired the source.
+// The hum starts from idle; it eases from wherever it is from then on.
 void JetpackSfxController::Start() {
   if (!source) return;
-  _idlePitch = source->Pitch();
-  _idleVolume = source->Volume();
+  source->SetPitch(settings.idlePitch);
+  source->SetVolume(settings.idleVolume);
 }
 
 void JetpackSfxController::LateUpdate() {
@@ -29,12 +29,13 @@ void JetpackSfxController::LateUpdate() {
     source->Play();
 
   // An unset top speed would divide by zero; the hum then stays at idle.
-  const float r = maxVelocity > 0.0f ? glm::length(heroController->Velocity()) / maxVelocity : 0.0f;
-  const float k = std::clamp(pitchChangeSpeed * Engine::Time::DeltaTime(), 0.0f, 1.0f);
+  const JetpackSettings& s = settings;
+  const float r = s.maxVelocity > 0.0f ? glm::length(heroController->Velocity()) / s.maxVelocity : 0.0f;
+  const float k = std::clamp(s.pitchChangeSpeed * Engine::Time::DeltaTime(), 0.0f, 1.0f);
   const float pitch = source->Pitch();
-  source->SetPitch(pitch + (_idlePitch + r * (maxMovePitch - _idlePitch) - pitch) * k);
+  source->SetPitch(pitch + (s.idlePitch + r * (s.maxMovePitch - s.idlePitch) - pitch) * k);
   const float volume = source->Volume();
-  source->SetVolume(volume + (_idleVolume + r * (maxVolume - _idleVolume) - volume) * k);
+  source->SetVolume(volume + (s.idleVolume + r * (s.maxVolume - s.idleVolume) - volume) * k);
 }
 
 } // namespace Gameplay

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "gameplay/hero/JetpackSettings.h"
 
 namespace Engine {
 class AudioSource;
@@ -18,17 +19,10 @@ public:
   const IGameModeSource* gameModeSource = nullptr;
   HeroController* heroController = nullptr;
   Engine::AudioSource* source = nullptr; // looping
-  float maxMovePitch = 1.6f;
-  float pitchChangeSpeed = 4.0f;
-  float maxVelocity = 6.0f;
-  float maxVolume = 0.8f;
+  JetpackSettings settings;
 
   void Start() override;
   void LateUpdate() override;
-
-private:
-  float _idlePitch = 1.0f;
-  float _idleVolume = 1.0f;
 };
 
 } // namespace Gameplay

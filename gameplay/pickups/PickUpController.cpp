@@ -33,9 +33,9 @@ void PickUpController::Grab(Engine::Rigidbody& ownerBody) {
     _joint = joint;
   }
   joint->SetAutoConfigureConnectedAnchor(false);
-  joint->SetConnectedAnchor(ropeAnchor);
-  joint->SetSpring(springStrength);
-  joint->SetDamper(damper);
+  joint->SetConnectedAnchor(settings.ropeAnchor);
+  joint->SetSpring(settings.springStrength);
+  joint->SetDamper(settings.damper);
   // The load slows the hero through its thrust, never through the spring.
   joint->SetConnectedMassScale(0.0f);
   joint->SetConnectedBody(&ownerBody);

@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routines.h"
 #include "frame/InjectPoints.h"
+#include "gameplay/pickups/PickUpBodySettings.h"
 
 #include <glm/glm.hpp>
 
@@ -26,10 +27,8 @@ public:
   Engine::Rigidbody* body = nullptr;
   // Punched when grabbed; optional.
   Engine::Transform* shakeScaleTarget = nullptr;
-  float springStrength = 20.0f;
-  float damper = 1.0f;
-  // Where on the hero's body the spring pulls to, in the body's space.
-  glm::vec3 ropeAnchor{0.0f};
+  // The spring to the hero uses the rope's; the template gives the body its mass and drag.
+  PickUpBodySettings settings;
   // The spring, disabled until the first grab; optional: without one the first grab adds it.
   // Templates carry it so that a pooled pick-up's first grab allocates nothing.
   Engine::SpringJoint* spring = nullptr;

@@ -28,7 +28,7 @@ glm::vec2 DrillController::GetDirection() const {
 }
 
 // The stick's length scales the offset, so a released stick draws the drill back in.
-void DrillController::Update() { _transform->SetLocalPosition(glm::vec3(GetDirection() * distance, 0.0f)); }
+void DrillController::Update() { _transform->SetLocalPosition(glm::vec3(GetDirection() * settings.distance, 0.0f)); }
 
 void DrillController::OnContact(Engine::Collider& other) {
   if (!_ready || CurrentCollision()) return;

@@ -3,6 +3,7 @@
 #include "engine/core/Event.h"
 #include "frame/IInjectionReady.h"
 #include "frame/InjectPoints.h"
+#include "gameplay/tiles/DrillSettings.h"
 
 #include <cstdint>
 #include <glm/vec2.hpp>
@@ -30,8 +31,7 @@ public:
 
   // Editor-set.
   HeroController* heroController = nullptr;
-  // Offset from the hero's centre at full stick deflection.
-  float distance = 0.6f;
+  DrillSettings settings;
 
   // A hit was dealt.
   Engine::Event<> OnDrilled;

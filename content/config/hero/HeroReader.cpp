@@ -1,7 +1,7 @@
 #include "content/config/hero/HeroReader.h"
 
-#include "content/templates/hero/JetpackSettings.h"
 #include "gameplay/hero/HeroData.h"
+#include "gameplay/hero/JetpackSettings.h"
 #include "gameplay/stats/Stat.h"
 
 namespace Content {
@@ -21,7 +21,7 @@ void ReadHero(const ConfigReader& r, Kiv::Config::ConfigRegistry& registry) {
   }
 
   const ConfigReader jet = r.Child("jetpack");
-  auto& s = registry.Emplace<JetpackSettings>("hero");
+  auto& s = registry.Emplace<Gameplay::JetpackSettings>("hero");
   const auto pitch = Range<float>::Between(0.0f, 3.0f);
   const auto volume = Range<float>::Between(0.0f, 1.0f);
   s.idlePitch = jet.Field("idlePitch", s.idlePitch, pitch);

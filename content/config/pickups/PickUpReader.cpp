@@ -1,7 +1,7 @@
 #include "content/config/pickups/PickUpReader.h"
 
-#include "content/templates/hero/PickUpBodySettings.h"
 #include "content/templates/hero/PickUpTemplates.h"
+#include "gameplay/pickups/PickUpBodySettings.h"
 #include "gameplay/pickups/PickUpConfigData.h"
 #include "lib/currency/CurrencyData.h"
 
@@ -14,7 +14,7 @@ using Kiv::Config::ConfigRegistry;
 using Kiv::Config::Range;
 
 void ReadBody(const ConfigReader& r, ConfigRegistry& registry) {
-  auto& s = registry.Emplace<PickUpBodySettings>("pickups");
+  auto& s = registry.Emplace<Gameplay::PickUpBodySettings>("pickups");
   const ConfigReader rope = r.Child("rope");
   s.springStrength = rope.Field("springStrength", s.springStrength, Range<float>::Between(0.0f, 1000.0f));
   s.damper = rope.Field("damper", s.damper, Range<float>::Between(0.0f, 100.0f));

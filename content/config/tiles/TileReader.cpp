@@ -1,7 +1,7 @@
 #include "content/config/tiles/TileReader.h"
 
-#include "content/templates/tiles/DrillSettings.h"
 #include "content/templates/tiles/TileTemplates.h"
+#include "gameplay/tiles/DrillSettings.h"
 #include "gameplay/tiles/TileConfigData.h"
 #include "gameplay/tiles/TileManagerSettings.h"
 
@@ -27,7 +27,7 @@ void ReadTiles(const Kiv::Config::ConfigReader& r, Kiv::Config::ConfigRegistry& 
   manager.visibleAreaWidth = r.Field("visibleAreaWidth", manager.visibleAreaWidth, area);
   manager.visibleAreaHeight = r.Field("visibleAreaHeight", manager.visibleAreaHeight, area);
 
-  auto& drill = registry.Emplace<DrillSettings>("tiles");
+  auto& drill = registry.Emplace<Gameplay::DrillSettings>("tiles");
   drill.distance = r.Child("drill").Field("distance", drill.distance, Range<float>::Between(0.0f, 5.0f));
 }
 

@@ -5,7 +5,6 @@
 #include "content/templates/hero/HeroLayers.h"
 #include "content/templates/hero/HeroLooks.h"
 #include "content/templates/hero/HeroSounds.h"
-#include "content/templates/hero/JetpackSettings.h"
 #include "content/templates/hero/PickUpTemplates.h"
 #include "content/templates/tiles/DrillTemplate.h"
 #include "content/templates/tiles/TileLayers.h"
@@ -26,6 +25,7 @@
 #include "gameplay/hero/HeroLeanController.h"
 #include "gameplay/hero/HeroPickUpController.h"
 #include "gameplay/hero/HeroViewController.h"
+#include "gameplay/hero/JetpackSettings.h"
 #include "gameplay/hero/JetpackSfxController.h"
 #include "gameplay/hero/PickUpRopeController.h"
 #include "gameplay/pickups/PickUpConfigData.h"
@@ -44,12 +44,10 @@ constexpr glm::vec3 PadSize{2.6f, 0.16f, 1.0f};
 constexpr glm::vec3 DropZoneSize{2.6f, 2.4f, 1.2f};
 
 // The jetpack's own looping source: its pitch and volume follow the flight.
-Engine::AudioSource* AddHum(GameObject& root, float volume, float pitch) {
+Engine::AudioSource* AddHum(GameObject& root) {
   RegisterSounds();
   auto* source = root.AddComponent<Engine::AudioSource>();
   source->SetClip(Engine::AudioClips::Get("jetpack_hum"));
-  source->SetVolume(volume);
-  source->SetPitch(pitch);
   source->SetLoop(true);
   return source;
 }
@@ -101,15 +99,11 @@ void AddView(GameObject& root, Gameplay::HeroController& hero, Gameplay::HeroPic
 }
 
 void AddJetpackSound(GameObject& root, Gameplay::HeroController& hero) {
-  const auto& settings = ConfigAssets().Get<JetpackSettings>("hero");
-  Engine::AudioSource* hum = AddHum(root, settings.idleVolume, settings.idlePitch);
+  Engine::AudioSource* hum = AddHum(root);
   auto* sfx = root.AddComponent<Gameplay::JetpackSfxController>();
   sfx->heroController = &hero;
   sfx->source = hum;
-  sfx->maxMovePitch = settings.maxMovePitch;
-  sfx->pitchChangeSpeed = settings.pitchChangeSpeed;
-  sfx->maxVelocity = settings.maxVelocity;
-  sfx->maxVolume = settings.maxVolume;
+  sfx->settings = ConfigAssets().Get<Gameplay::JetpackSettings>("hero");
 }
 
 // The cave's drill, with our cone on its picture, turned outwards as it moves.

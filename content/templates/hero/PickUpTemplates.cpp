@@ -3,13 +3,13 @@
 #include "content/config/ConfigAssets.h"
 #include "content/templates/hero/HeroLayers.h"
 #include "content/templates/hero/HeroLooks.h"
-#include "content/templates/hero/PickUpBodySettings.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/physics/SpringJoint.h"
 #include "frame/AutoInjector.h"
+#include "gameplay/pickups/PickUpBodySettings.h"
 #include "gameplay/pickups/PickUpController.h"
 
 namespace Content {
@@ -17,7 +17,7 @@ namespace {
 constexpr float GemRadius = 0.17f;
 
 void BuildPickUp(Engine::GameObject& root, const GemLook& look) {
-  const auto& settings = ConfigAssets().Get<PickUpBodySettings>("pickups");
+  const auto& settings = ConfigAssets().Get<Gameplay::PickUpBodySettings>("pickups");
   root.SetLayer(PickUpLayer());
   root.AddComponent<Engine::SphereCollider>()->SetRadius(GemRadius);
   auto* body = root.AddComponent<Engine::Rigidbody>();
@@ -27,9 +27,7 @@ void BuildPickUp(Engine::GameObject& root, const GemLook& look) {
                        Engine::RigidbodyConstraints::FreezeRotationY);
   auto* pickUp = root.AddComponent<Gameplay::PickUpController>();
   pickUp->body = body;
-  pickUp->springStrength = settings.springStrength;
-  pickUp->damper = settings.damper;
-  pickUp->ropeAnchor = settings.ropeAnchor;
+  pickUp->settings = settings;
   pickUp->shakeScaleTarget = AddGemLook(root, look);
   pickUp->spring = root.AddComponent<Engine::SpringJoint>();
   pickUp->spring->SetEnabled(false);

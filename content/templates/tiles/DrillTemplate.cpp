@@ -1,7 +1,6 @@
 #include "content/templates/tiles/DrillTemplate.h"
 
 #include "content/config/ConfigAssets.h"
-#include "content/templates/tiles/DrillSettings.h"
 #include "content/templates/tiles/TileLayers.h"
 #include "content/templates/tiles/TileSounds.h"
 #include "content/templates/tiles/TileTemplates.h"
@@ -10,6 +9,7 @@
 #include "engine/core/Template.h"
 #include "engine/physics/SphereCollider.h"
 #include "gameplay/tiles/DrillController.h"
+#include "gameplay/tiles/DrillSettings.h"
 #include "gameplay/tiles/DrillViewController.h"
 #include "lib/feedback/FeedbackData.h"
 
@@ -41,7 +41,7 @@ DrillParts AddDrill(Engine::GameObject& hero, Gameplay::HeroController& heroCont
 
   parts.Controller = parts.Drill->AddComponent<Gameplay::DrillController>();
   parts.Controller->heroController = &heroController;
-  parts.Controller->distance = ConfigAssets().Get<DrillSettings>("tiles").distance;
+  parts.Controller->settings = ConfigAssets().Get<Gameplay::DrillSettings>("tiles");
 
   // The punch scales the picture only: scaling the trigger would reshape it on every hit.
   parts.Picture = &Engine::GameObject::Create("Picture", &parts.Drill->GetTransform())->GetTransform();

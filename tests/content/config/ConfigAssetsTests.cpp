@@ -6,7 +6,10 @@
 #include "gameplay/cave/MapData.h"
 #include "gameplay/cave/RoomMap.h"
 #include "gameplay/cave/TileResourceMap.h"
+#include "gameplay/hero/JetpackSettings.h"
+#include "gameplay/pickups/PickUpBodySettings.h"
 #include "gameplay/stats/HeroStat.h"
+#include "gameplay/tiles/DrillSettings.h"
 #include "lib/config/ConfigError.h"
 
 #include <algorithm>
@@ -115,6 +118,32 @@ TEST(ShippedCaveTest, FirstRoomsKeepTheirDepositSizes) {
       EXPECT_LE(q.QuantityAt(room), expected[static_cast<size_t>(room - 1)] + 1) << q.TileResourceData()->name << room;
     }
   }
+}
+
+// A component built without a template (a test rig, a tool) runs on its settings' defaults:
+// they are the values the game ships with.
+TEST(ShippedSettingsTest, ComponentSettingsDefaultToTheShippedValues) {
+  Content::LoadConfigAssets(Content::ConfigDirectory());
+  const auto& assets = Content::ConfigAssets();
+  const auto& jet = assets.Get<Gameplay::JetpackSettings>("hero");
+  const Gameplay::JetpackSettings jetDefault;
+  EXPECT_EQ(jet.idlePitch, jetDefault.idlePitch);
+  EXPECT_EQ(jet.idleVolume, jetDefault.idleVolume);
+  EXPECT_EQ(jet.maxMovePitch, jetDefault.maxMovePitch);
+  EXPECT_EQ(jet.pitchChangeSpeed, jetDefault.pitchChangeSpeed);
+  EXPECT_EQ(jet.maxVelocity, jetDefault.maxVelocity);
+  EXPECT_EQ(jet.maxVolume, jetDefault.maxVolume);
+  const auto& pickUp = assets.Get<Gameplay::PickUpBodySettings>("pickups");
+  const Gameplay::PickUpBodySettings pickUpDefault;
+  EXPECT_EQ(pickUp.springStrength, pickUpDefault.springStrength);
+  EXPECT_EQ(pickUp.damper, pickUpDefault.damper);
+  EXPECT_EQ(pickUp.ropeAnchor, pickUpDefault.ropeAnchor);
+  EXPECT_EQ(pickUp.bodyMass, pickUpDefault.bodyMass);
+  EXPECT_EQ(pickUp.drag, pickUpDefault.drag);
+  EXPECT_EQ(assets.Get<Gameplay::DrillSettings>("tiles").distance, Gameplay::DrillSettings{}.distance);
+  const auto& firstSize = *assets.All<Gameplay::Data::MapData>().front();
+  EXPECT_EQ(firstSize.width, Gameplay::Data::MapData{}.width);
+  EXPECT_EQ(firstSize.height, Gameplay::Data::MapData{}.height);
 }
 
 // One out-of-range value per numeric field of every family: the error names the file, the

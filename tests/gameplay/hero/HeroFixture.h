@@ -83,8 +83,8 @@ protected:
                            Engine::RigidbodyConstraints::FreezeRotationY);
       auto* pickUp = root.AddComponent<Gameplay::PickUpController>();
       pickUp->body = body;
-      pickUp->springStrength = oreSpring;
-      pickUp->damper = 0.0f;
+      pickUp->settings.springStrength = oreSpring;
+      pickUp->settings.damper = 0.0f;
       root.AddComponent<Kiv::Injection::AutoInjector>()->Add(pickUp);
     });
   }

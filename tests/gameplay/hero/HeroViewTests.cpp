@@ -115,15 +115,15 @@ protected:
     const std::array<float, 4410> samples{};
     source->SetClip(Engine::AudioClip::FromSamples("hum", samples, 44100));
     source->SetLoop(true);
-    source->SetPitch(0.8f);
-    source->SetVolume(0.4f);
     sfx = go->AddComponent<Gameplay::JetpackSfxController>();
     sfx->heroController = hero;
     sfx->source = source;
-    sfx->maxMovePitch = 1.8f;
-    sfx->maxVolume = 0.9f;
-    sfx->maxVelocity = 5.0f;
-    sfx->pitchChangeSpeed = 10.0f;
+    sfx->settings = {.idlePitch = 0.8f,
+                     .idleVolume = 0.4f,
+                     .maxMovePitch = 1.8f,
+                     .pitchChangeSpeed = 10.0f,
+                     .maxVelocity = 5.0f,
+                     .maxVolume = 0.9f};
     go->SetActive(true);
   }
   Engine::AudioSource* source = nullptr;

@@ -57,7 +57,7 @@ protected:
     sphere->SetIsTrigger(true);
     drill = drillObject->AddComponent<DrillController>();
     drill->heroController = hero;
-    drill->distance = 0.6f;
+    drill->settings.distance = 0.6f;
     drill->OnDrilled.Subscribe([this] { hitFrames.push_back(Engine::Time::FrameCount()); });
 
     injector->Bind<IGameplayConfig>(&gameplay);

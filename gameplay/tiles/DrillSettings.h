@@ -1,9 +1,9 @@
 #pragma once
 #include <string_view>
 
-namespace Content {
+namespace Gameplay {
 
-// The drill template's reach (configuration: tiles.json's drill).
+// The drill's reach (configuration: tiles.json's drill).
 struct DrillSettings {
   static constexpr std::string_view AssetKind = "drill settings";
 
@@ -11,4 +11,4 @@ struct DrillSettings {
   float distance = 0.6f;
 };
 
-} // namespace Content
+} // namespace Gameplay
