@@ -3,7 +3,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "gameplay/cave/IMapGenerator.h"
-#include "gameplay/cave/MapData.h"
 #include "gameplay/cave/MapGenInfo.h"
 #include "gameplay/run/GameInfo.h"
 #include "gameplay/run/InjectConstant.h"
@@ -20,12 +19,9 @@ void DigStartup::OnReady() {
   }
 
   Gameplay::MapGenInfo info;
-  info.MaxWidth = width;
-  info.MaxHeight = height;
-  if (_gameInfo->mapData) {
-    info.MaxWidth = _gameInfo->mapData->Width();
-    info.MaxHeight = _gameInfo->mapData->Height();
-  }
+  const Gameplay::Data::MapData& size = _gameInfo->mapData ? *_gameInfo->mapData : mapSize;
+  info.MaxWidth = size.Width();
+  info.MaxHeight = size.Height();
   info.ForcedResources = forcedResources;
   info.Seed = Engine::Random::NextCaveSeed();
   _generator->Generate(info);

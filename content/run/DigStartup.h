@@ -3,6 +3,7 @@
 #include "frame/IInjectionReady.h"
 #include "frame/InjectPoints.h"
 #include "gameplay/cave/IntVec2.h"
+#include "gameplay/cave/MapData.h"
 #include "gameplay/run/InjectConstant.h"
 
 #include <vector>
@@ -26,8 +27,8 @@ class DigStartup final : public Engine::Component, public Kiv::Injection::IInjec
   KIV_INJECTABLE(DigStartup);
 
 public:
-  int width = 40;
-  int height = 120;
+  // The cave's size when the run names no chapter's.
+  Gameplay::Data::MapData mapSize;
   // Cells that must hold a deposit: the first find is a few seconds of digging away.
   std::vector<Gameplay::IntVec2> forcedResources{{0, -2}};
 

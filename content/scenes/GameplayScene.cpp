@@ -56,9 +56,7 @@ Gameplay::CaveGenerator& BuildContext(const ConfigRegistry& assets) {
 void BuildDigStartup(const ConfigRegistry& assets) {
   GameObject* go = GameObject::Create("DigStartup", nullptr, false);
   auto* startup = go->AddComponent<DigStartup>();
-  const auto& size = *assets.All<Gameplay::Data::MapData>().front();
-  startup->width = size.Width();
-  startup->height = size.Height();
+  startup->mapSize = *assets.All<Gameplay::Data::MapData>().front();
   go->AddComponent<Kiv::Injection::AutoInjector>()->Add(startup);
   go->SetActive(true);
 }
