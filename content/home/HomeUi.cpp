@@ -15,7 +15,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSounds.h"
-#include "frame/InjectionContainer.h"
+#include "frame/AutoInjector.h"
 
 namespace Content {
 namespace {
@@ -35,7 +35,7 @@ const Engine::Template& CanvasTemplate() {
 
 } // namespace
 
-void HomeUiRoot::Build() {
+void HomeUiRoot::OnReady() {
   GameIcons::Ensure();
   Home::SettingsScreen::ApplyStoredSettings();
   _settings.CanvasRoot = &CanvasTemplate();
@@ -43,11 +43,6 @@ void HomeUiRoot::Build() {
       Kiv::UiFramework::UIScreenConfigData::For<Home::HomeScreen>(Home::HomeScreen::ScreenTemplate()),
       Kiv::UiFramework::UIScreenConfigData::For<Home::SettingsScreen>(Home::SettingsScreen::ScreenTemplate(), true),
   };
-  _frame = Kiv::Injection::InjectionContainer::Instance().Injector().Get<Kiv::UiFramework::UIFrame>();
-  if (!_frame) {
-    _ownFrame = std::make_unique<Kiv::UiFramework::UIFrame>();
-    _frame = _ownFrame.get();
-  }
   _frame->Initialize(_settings);
   Home::HomeScreen& home = _frame->Open<Home::HomeScreen>();
   home.OnPlay.Subscribe([] { Engine::SceneManager::LoadScene("GameplayScene"); });
@@ -68,10 +63,11 @@ void HomeUiRoot::InstallClickSound() {
 
 void HomeUiRoot::OnDestroy() { Engine::UiSounds::SetClick({}); }
 
-Kiv::UiFramework::UIFrame& BuildHomeUi() {
-  auto* root = Engine::GameObject::Create("HomeUi")->AddComponent<HomeUiRoot>();
-  root->Build();
-  return root->Frame();
+void BuildHomeUi() {
+  Engine::GameObject* go = Engine::GameObject::Create("HomeUi", nullptr, false);
+  auto* root = go->AddComponent<HomeUiRoot>();
+  go->AddComponent<Kiv::Injection::AutoInjector>()->Add(root);
+  go->SetActive(true);
 }
 
 } // namespace Content

@@ -1,28 +1,28 @@
 #pragma once
-#include <memory>
 #include "engine/core/Component.h"
+#include "frame/IInjectionReady.h"
+#include "frame/InjectPoints.h"
 #include "lib/ui/UIFrame.h"
 #include "lib/ui/UISettingsData.h"
 
 namespace Content {
 
-// Owns the home scene's screen frame and its settings for the scene's lifetime, and plays
-// the UI click sound.
-class HomeUiRoot : public Engine::Component {
-public:
-  Kiv::UiFramework::UIFrame& Frame() { return *_frame; }
-  // Sets up the frame, opens the home screen and wires its buttons.
-  void Build();
+// Keeps the home scene's screen settings for the scene's lifetime and plays the UI click
+// sound; the screen frame is the scene context's.
+class HomeUiRoot : public Engine::Component, public Kiv::Injection::IInjectionReady {
+  KIV_INJECTABLE(HomeUiRoot);
 
+public:
+  // Sets up the frame, opens the home screen and wires its buttons.
+  void OnReady() override;
   void OnDestroy() override;
 
 private:
   void InstallClickSound();
 
   Kiv::UiFramework::UISettingsData _settings;
-  // The scene context's frame when it binds one; otherwise one of our own.
   Kiv::UiFramework::UIFrame* _frame = nullptr;
-  std::unique_ptr<Kiv::UiFramework::UIFrame> _ownFrame;
 };
+KIV_INJECT_POINTS(HomeUiRoot, void, KIV_INJECT(_frame));
 
 } // namespace Content

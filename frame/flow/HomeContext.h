@@ -3,7 +3,7 @@
 
 namespace Home {
 
-// The home scene's context: the chapter record.
+// The home scene's context: its screen frame and the chapter record.
 class HomeContext final : public Kiv::ContextManagement::InjectContext {
 protected:
   void OnInjectStart() override;

@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
+#include "frame/InjectionContainer.h"
 #include "lib/ui/UIFrame.h"
 #include "tests/support/HiddenWindow.h"
 
@@ -27,7 +28,8 @@ using namespace Engine;
 
 namespace {
 
-// The home scene's UI in a real window of either shape, with preferences in a scratch folder.
+// The home scene's UI in a real window of either shape, with preferences in a scratch folder;
+// the test binds the frame the home context would.
 class HomeUiTest : public ::testing::TestWithParam<glm::ivec2> {
 protected:
   void SetUp() override {
@@ -39,7 +41,8 @@ protected:
     ASSERT_TRUE(TestSupport::OpenHiddenWindow(GetParam().x, GetParam().y));
     Tweens::Install();
     SceneManager::Register("GameplayScene", [](Scene&) {});
-    SceneManager::Register("HomeScene", [this](Scene&) { _frame = &Content::BuildHomeUi(); });
+    Kiv::Injection::InjectionContainer::Instance().Injector().Bind(&_frame);
+    SceneManager::Register("HomeScene", [](Scene&) { Content::BuildHomeUi(); });
     SceneManager::LoadSceneNow("HomeScene");
     Frames(2);
   }
@@ -68,12 +71,12 @@ protected:
   }
 
   std::filesystem::path _data;
-  Kiv::UiFramework::UIFrame* _frame = nullptr;
+  Kiv::UiFramework::UIFrame _frame;
 };
 
 TEST_P(HomeUiTest, HomeScreenFitsTheScreenAndPlayLoadsTheGameplayScene) {
   Screenshot("home");
-  auto& home = _frame->Get<Home::HomeScreen>();
+  auto& home = _frame.Get<Home::HomeScreen>();
   ASSERT_TRUE(home.IsOpened());
   const glm::vec2 screen = glm::vec2(RenderSystem::ScreenSize());
   for (Button* button : {home.playButton.Get(), home.settingsButton.Get()}) {
@@ -91,9 +94,9 @@ TEST_P(HomeUiTest, HomeScreenFitsTheScreenAndPlayLoadsTheGameplayScene) {
 }
 
 TEST_P(HomeUiTest, SettingsStoreVolumesAndVibrationAndCloseAgain) {
-  auto& home = _frame->Get<Home::HomeScreen>();
+  auto& home = _frame.Get<Home::HomeScreen>();
   Tap(Centre(*home.settingsButton.Get()));
-  auto& settings = _frame->Get<Home::SettingsScreen>();
+  auto& settings = _frame.Get<Home::SettingsScreen>();
   ASSERT_TRUE(settings.IsOpened());
   Frames(1);
   Screenshot("settings");
@@ -126,8 +129,8 @@ TEST_P(HomeUiTest, SettingsStoreVolumesAndVibrationAndCloseAgain) {
   Tap(Centre(*settings.backButton.Get()));
   EXPECT_FALSE(settings.IsOpened());
   Tap(Centre(*home.settingsButton.Get()));
-  EXPECT_NEAR(_frame->Get<Home::SettingsScreen>().musicSlider->Value(), 0.25f, 0.01f);
-  EXPECT_TRUE(_frame->Get<Home::SettingsScreen>().hapticsToggle->IsOn());
+  EXPECT_NEAR(_frame.Get<Home::SettingsScreen>().musicSlider->Value(), 0.25f, 0.01f);
+  EXPECT_TRUE(_frame.Get<Home::SettingsScreen>().hapticsToggle->IsOn());
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, HomeUiTest, ::testing::Values(glm::ivec2(1280, 720), glm::ivec2(720, 1280)),
