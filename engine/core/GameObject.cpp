@@ -63,8 +63,10 @@ void GameObject::RefreshActiveInHierarchy(bool notify) {
   if (notify) {
     // Index loop: callbacks may add components to this object.
     for (size_t i = 0; i < _components.size(); ++i) {
-      if (active) Activate(*_components[i]);
-      else Deactivate(*_components[i]);
+      if (active)
+        Activate(*_components[i]);
+      else
+        Deactivate(*_components[i]);
       if (_activeInHierarchy != active) return; // a callback flipped us again
     }
   }

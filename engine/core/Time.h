@@ -29,7 +29,7 @@ public:
   static int TargetFrameRate() { return _targetFrameRate; }
   /// Frames per second to pace to.
   static void SetTargetFrameRate(int fps) { _targetFrameRate = fps; }
-  /// True while fixed-step callbacks run (DeltaTime then reads the fixed step).
+  /// True while fixed-step callbacks run; code there steps by FixedDeltaTime, not DeltaTime.
   static bool InFixedStep() { return _inFixedStep; }
 
   /// Starts a frame of unscaledDelta real seconds (clamped to 0..0.25); driven by the frame loop.

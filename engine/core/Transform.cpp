@@ -49,13 +49,9 @@ const glm::mat4& Transform::LocalToWorldMatrix() const {
 
 glm::vec3 Transform::Position() const { return glm::vec3(LocalToWorldMatrix()[3]); }
 
-glm::quat Transform::Rotation() const {
-  return _parent ? _parent->Rotation() * _localRotation : _localRotation;
-}
+glm::quat Transform::Rotation() const { return _parent ? _parent->Rotation() * _localRotation : _localRotation; }
 
-glm::vec3 Transform::LossyScale() const {
-  return _parent ? _parent->LossyScale() * _localScale : _localScale;
-}
+glm::vec3 Transform::LossyScale() const { return _parent ? _parent->LossyScale() * _localScale : _localScale; }
 
 void Transform::SetPosition(const glm::vec3& p) {
   SetLocalPosition(_parent ? glm::vec3(glm::inverse(_parent->LocalToWorldMatrix()) * glm::vec4(p, 1.0f)) : p);

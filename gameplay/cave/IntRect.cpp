@@ -1,7 +1,6 @@
 #include "gameplay/cave/IntRect.h"
 
 #include <fmt/format.h>
-
 #include <ostream>
 
 namespace Gameplay {

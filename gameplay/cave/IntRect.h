@@ -43,9 +43,7 @@ struct IntRect {
 
   constexpr bool IsSingleCell() const { return maxX == minX && maxY == minY; }
   constexpr bool Contains(IntVec2 c) const { return minX <= c.x && c.x <= maxX && minY <= c.y && c.y <= maxY; }
-  constexpr bool IsCorner(IntVec2 c) const {
-    return (c.x == minX || c.x == maxX) && (c.y == minY || c.y == maxY);
-  }
+  constexpr bool IsCorner(IntVec2 c) const { return (c.x == minX || c.x == maxX) && (c.y == minY || c.y == maxY); }
 
   // Index of a cell given relative to the rectangle's origin (the minimum is not subtracted).
   constexpr int32_t IndexOf(IntVec2 c) const { return IndexOf(c.x, c.y); }

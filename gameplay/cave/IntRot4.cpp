@@ -1,9 +1,7 @@
 #include "gameplay/cave/IntRot4.h"
 
 #include <fmt/format.h>
-
 #include <glm/trigonometric.hpp>
-
 #include <stdexcept>
 
 namespace Gameplay {

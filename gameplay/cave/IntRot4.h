@@ -2,12 +2,11 @@
 #include "gameplay/cave/Direction.h"
 #include "gameplay/cave/IntVec2.h"
 
-#include <glm/gtc/quaternion.hpp>
-
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <glm/gtc/quaternion.hpp>
 #include <string>
 
 namespace Gameplay {
@@ -25,8 +24,8 @@ public:
                                                        Direction::West};
   static constexpr std::array<Direction, 4> Opposites{Direction::South, Direction::West, Direction::North,
                                                       Direction::East};
-  static constexpr std::array<Direction, 4> Diagonals{Direction::NorthWest, Direction::NorthEast,
-                                                      Direction::SouthEast, Direction::SouthWest};
+  static constexpr std::array<Direction, 4> Diagonals{Direction::NorthWest, Direction::NorthEast, Direction::SouthEast,
+                                                      Direction::SouthWest};
   static constexpr std::array<int32_t, 4> EulerAngles{0, 90, 180, 270};
 
   static constexpr IntVec2 North{0, 1};

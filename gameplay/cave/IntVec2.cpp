@@ -1,8 +1,7 @@
 #include "gameplay/cave/IntVec2.h"
 
-#include <fmt/format.h>
-
 #include <cmath>
+#include <fmt/format.h>
 #include <ostream>
 
 namespace Gameplay {

@@ -1,11 +1,10 @@
 #pragma once
-#include <fmt/format.h>
-#include <glm/vec2.hpp>
-#include <glm/vec3.hpp>
-
 #include <cstddef>
 #include <cstdint>
+#include <fmt/format.h>
 #include <functional>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 #include <iosfwd>
 #include <string>
 

@@ -29,7 +29,9 @@ public:
   // Rounds towards negative infinity: cell (-1, -1) is in chunk (-1, -1).
   static constexpr IntVec2 ToChunkCoordinate(IntVec2 cell) { return {cell.x >> 4, cell.y >> 4}; }
   // Each component in 0..15.
-  static constexpr IntVec2 ToLocalPosition(IntVec2 cell) { return {cell.x & (ChunkSize - 1), cell.y & (ChunkSize - 1)}; }
+  static constexpr IntVec2 ToLocalPosition(IntVec2 cell) {
+    return {cell.x & (ChunkSize - 1), cell.y & (ChunkSize - 1)};
+  }
 
   void SetAt(const TileInfo& tileInfo, IntVec2 position);
   // False with the default TileInfo when the cell's chunk does not exist; a never-written cell

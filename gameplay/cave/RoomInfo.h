@@ -9,7 +9,8 @@ namespace Gameplay {
 // One room of the cave: its index (distance from the start) and its cells in fill order.
 class RoomInfo {
 public:
-  RoomInfo(int32_t roomIndex, std::vector<IntVec2> positions) : _roomIndex(roomIndex), _positions(std::move(positions)) {}
+  RoomInfo(int32_t roomIndex, std::vector<IntVec2> positions)
+      : _roomIndex(roomIndex), _positions(std::move(positions)) {}
 
   int32_t RoomIndex() const { return _roomIndex; }
   const std::vector<IntVec2>& Positions() const { return _positions; }

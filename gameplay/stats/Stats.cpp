@@ -5,12 +5,19 @@
 namespace Gameplay::Stats {
 
 std::span<const Stat* const> StatAssets::All() {
-  static const std::array<const Stat*, 13> all = {
-      &Get<CarrySizeStat>(),         &Get<CarryStrengthStat>(),         &Get<DrillStrengthStat>(),
-      &Get<CarryStrengthMultiplierStat>(), &Get<DrillStrengthMultiplierStat>(), &Get<MotionSpeedMultiplierStat>(),
-      &Get<AttackPowerStat>(),       &Get<DefenseStat>(),               &Get<MaxHealthStat>(),
-      &Get<AttackPowerMultiplierStat>(), &Get<AttackSpeedMultiplierStat>(), &Get<DefenseMultiplierStat>(),
-      &Get<MaxHealthMultiplierStat>()};
+  static const std::array<const Stat*, 13> all = {&Get<CarrySizeStat>(),
+                                                  &Get<CarryStrengthStat>(),
+                                                  &Get<DrillStrengthStat>(),
+                                                  &Get<CarryStrengthMultiplierStat>(),
+                                                  &Get<DrillStrengthMultiplierStat>(),
+                                                  &Get<MotionSpeedMultiplierStat>(),
+                                                  &Get<AttackPowerStat>(),
+                                                  &Get<DefenseStat>(),
+                                                  &Get<MaxHealthStat>(),
+                                                  &Get<AttackPowerMultiplierStat>(),
+                                                  &Get<AttackSpeedMultiplierStat>(),
+                                                  &Get<DefenseMultiplierStat>(),
+                                                  &Get<MaxHealthMultiplierStat>()};
   return all;
 }
 

@@ -1,6 +1,5 @@
 #include "engine/core/Component.h"
 #include "frame/Injector.h"
-
 #include "tests/support/AllocationCounter.h"
 
 #include <gtest/gtest.h>

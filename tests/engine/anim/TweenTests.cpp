@@ -1,7 +1,7 @@
-#include "tests/support/AllocationCounter.h"
 #include "AnimFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "tests/support/AllocationCounter.h"
 
 #include <glm/geometric.hpp>
 

@@ -1,4 +1,3 @@
-#include "tests/support/AllocationCounter.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/PerlinNoise.h"
 #include "engine/camera/VirtualCamera.h"
@@ -7,6 +6,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "tests/support/AllocationCounter.h"
 
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>

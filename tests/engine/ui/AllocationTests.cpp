@@ -8,8 +8,8 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/VerticalLayoutGroup.h"
-#include "tests/support/AllocationCounter.h"
 #include "tests/engine/ui/UiRenderFixture.h"
+#include "tests/support/AllocationCounter.h"
 
 #include <string>
 

@@ -12,10 +12,10 @@ TEST(StatTest, OwnersStartWithTheirInitialValues) {
   CampStat camp;
   EXPECT_FLOAT_EQ(static_cast<ICarrySizeStatOwner&>(hero).Value(), 3.0f);
   for (const Stat* s : StatAssets::All()) {
-    IStatOwner& owner = s->Name().rfind("Carry", 0) == 0 || s->Name().rfind("Drill", 0) == 0 ||
-                                s->Name() == "MotionSpeedMultiplier"
-                            ? static_cast<IStatOwner&>(static_cast<ICarrySizeStatOwner&>(hero))
-                            : static_cast<IStatOwner&>(static_cast<IDefenseStatOwner&>(camp));
+    IStatOwner& owner =
+        s->Name().rfind("Carry", 0) == 0 || s->Name().rfind("Drill", 0) == 0 || s->Name() == "MotionSpeedMultiplier"
+            ? static_cast<IStatOwner&>(static_cast<ICarrySizeStatOwner&>(hero))
+            : static_cast<IStatOwner&>(static_cast<IDefenseStatOwner&>(camp));
     EXPECT_FLOAT_EQ(s->Get(owner), s->Name() == "CarrySize" ? 3.0f : 1.0f) << s->Name();
   }
 }

@@ -1,7 +1,7 @@
 #include "content/templates/tiles/TileTemplates.h"
 #include "engine/core/Random.h"
-#include "tests/support/AllocationCounter.h"
 #include "tests/gameplay/tiles/TileFixture.h"
+#include "tests/support/AllocationCounter.h"
 
 using namespace Gameplay;
 using TileTests::TileTest;
