@@ -1,0 +1,79 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/physics/Layers.h"
+#include "lib/toolbox/CollectionPools.h"
+
+#include <array>
+#include <vector>
+
+namespace Engine {
+class Collider;
+class Transform;
+} // namespace Engine
+
+namespace Gameplay {
+
+class IUnitAttack;
+class IUnitHp;
+
+// Every fight goes through here: each frame each registered body that can attack asks which
+// colliders it overlaps, those of another team with health left become hits, and the hits are
+// applied once every body has been asked, in the order they were found (newest body first).
+class DamageCollisionManager final : public Engine::Component {
+public:
+  // A candidate hit of this frame.
+  struct CollisionInfo {
+    Engine::Transform* Origin = nullptr;      // the attacker's root
+    Engine::Transform* Destination = nullptr; // the victim's root
+    IUnitHp* DestinationUnitHp = nullptr;     // none for a victim without health
+    IUnitAttack* OriginUnitAttack = nullptr;
+  };
+
+  // A query reports at most this many colliders and drops the rest.
+  static constexpr size_t MaxResults = 512;
+
+  // Editor-set: the layers the queries see. Keep bodies whose health takes another payload
+  // (tiles) off them.
+  Engine::LayerMask layerMasks = Engine::AllLayers;
+
+  // Takes part from the next frame step; a body may be registered more than once.
+  void Register(Engine::Collider& body);
+  // Skipped from now on and dropped at the end of the next frame step.
+  void Unregister(Engine::Collider& body);
+
+  // Registered bodies, dropped ones included until the step that drops them.
+  size_t BodyCount() const { return _bodies.size(); }
+
+  void Awake() override;
+  void Update() override;
+  void OnDestroy() override;
+
+private:
+  using ContactList = Kiv::Toolbox::CollectionPools::List<const Engine::Collider*>;
+  using ContactMap = Kiv::Toolbox::CollectionPools::Dictionary<const Engine::Collider*, ContactList*>;
+  // A dead handle marks a body destroyed without unregistering: skipped, then dropped.
+  struct Body {
+    Engine::Collider* Ptr = nullptr;
+    Engine::Handle<Engine::Collider> Life;
+  };
+
+  void CheckForCollision(Engine::Collider& body);
+  int Query(const Engine::Collider& body);
+  void ApplyHit();
+  void FlushCollisionBuffer();
+  void DropUnregistered();
+  bool IsUnregistered(const Engine::Collider* body) const;
+  static void WriteCollision(ContactMap& map, const Engine::Collider& origin, const Engine::Collider& other);
+  static bool IsRegistered(const ContactMap* map, const Engine::Collider& origin, const Engine::Collider& other);
+  static void Release(ContactMap*& map);
+
+  std::vector<Body> _bodies;
+  std::vector<const Engine::Collider*> _unregisteredBodies;
+  std::array<Engine::Collider*, MaxResults> _results{};
+  ContactMap* _registeredCollisions = nullptr;
+  ContactMap* _buffer = nullptr;
+  std::vector<CollisionInfo> _collisionInfoBuffer;
+};
+
+} // namespace Gameplay
