@@ -1,5 +1,6 @@
 #include "content/config/ConfigAssets.h"
 
+#include "content/config/camp/CampReader.h"
 #include "content/config/cave/CaveReader.h"
 #include "content/config/hero/HeroReader.h"
 #include "content/config/pickups/PickUpReader.h"
@@ -39,6 +40,7 @@ void LoadConfigAssets(const std::filesystem::path& directory) {
   ReadCave(ConfigReader::Open(directory, "cave"), *registry);
   ReadTiles(ConfigReader::Open(directory, "tiles"), *registry);
   ReadHero(ConfigReader::Open(directory, "hero"), *registry);
+  ReadCamp(ConfigReader::Open(directory, "camp"), *registry);
   g_assets = std::move(registry);
 }
 

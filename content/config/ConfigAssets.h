@@ -6,7 +6,7 @@
 namespace Content {
 
 // Reads every designer file of directory (assets/config/: gameplay, currencies, pickups, cave,
-// tiles and hero) into a fresh registry with the names of the templates and stats they refer
+// tiles, hero and camp) into a fresh registry with the names of the templates and stats they refer
 // to, and puts it in use once all of it loaded. Throws Kiv::Config::ConfigError naming the file,
 // the field and the value on bad data; the registry in use stays as it was. Call before any
 // scene starts.

@@ -1,8 +1,9 @@
 #include "content/config/hero/HeroReader.h"
 
+#include "content/config/upgrades/ProviderReader.h"
 #include "gameplay/hero/HeroData.h"
 #include "gameplay/hero/JetpackSettings.h"
-#include "gameplay/stats/Stat.h"
+#include "gameplay/stats/HeroStat.h"
 
 namespace Content {
 
@@ -13,12 +14,10 @@ void ReadHero(const ConfigReader& r, Kiv::Config::ConfigRegistry& registry) {
   Gameplay::HeroData& hero = registry.Emplace<Gameplay::HeroData>("hero");
   hero.baseMovementForce = r.Field("BaseMovementForce", hero.baseMovementForce, Range<float>::Between(0.0f, 1000.0f));
   hero.baseMass = r.Field("BaseMass", hero.baseMass, Range<float>::Between(0.01f, 1000.0f));
-  for (const ConfigReader& item : r.Items("baseStats")) {
-    const auto* stat = &registry.Resolve<Gameplay::Stats::Stat>(item, "stat");
-    for (const auto& earlier : hero.baseStats)
-      if (earlier.Stat == stat) item.Fail("stat", "a stat not listed before");
-    hero.baseStats.push_back({stat, item.Required<float>("value", Range<float>::Between(0.0f, 10000.0f))});
-  }
+  Gameplay::Stats::HeroStat owner;
+  hero.baseStats = ReadBaseStats(r, registry, owner, "hero");
+  hero.upgrades = ReadUpgrades(r, registry, hero.baseStats, owner, "hero");
+  registry.AddPart("hero", hero.upgradeType);
 
   const ConfigReader jet = r.Child("jetpack");
   auto& s = registry.Emplace<Gameplay::JetpackSettings>("hero");

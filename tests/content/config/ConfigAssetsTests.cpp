@@ -1,11 +1,13 @@
 #include "content/config/ConfigAssets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "gameplay/camp/CampData.h"
 #include "gameplay/cave/CaveGenerator.h"
 #include "gameplay/cave/Map.h"
 #include "gameplay/cave/MapData.h"
 #include "gameplay/cave/RoomMap.h"
 #include "gameplay/cave/TileResourceMap.h"
+#include "gameplay/hero/HeroData.h"
 #include "gameplay/hero/JetpackSettings.h"
 #include "gameplay/pickups/PickUpBodySettings.h"
 #include "gameplay/stats/HeroStat.h"
@@ -224,6 +226,22 @@ TEST_F(ConfigAssetsTest, EveryNumericFieldIsBounded) {
        "hero.json: field 'jetpack.maxVelocity' has value 101, expected between 0.01 and 100"},
       {"hero", "/jetpack/maxVolume", 1.5,
        "hero.json: field 'jetpack.maxVolume' has value 1.5, expected between 0 and 1"},
+      {"hero", "/upgrades/0/startValue", -1,
+       "hero.json: field 'upgrades[0].startValue' has value -1, expected between 0 and 10000"},
+      {"hero", "/upgrades/1/maxLevel", -2,
+       "hero.json: field 'upgrades[1].maxLevel' has value -2, expected between -1 and 1000"},
+      {"hero", "/upgrades/2/progressions/0/value", 1001,
+       "hero.json: field 'upgrades[2].progressions[0].value' has value 1001, expected between -1000 and 1000"},
+      {"hero", "/upgrades/3/progressions/1/costs/0/quantity", -1,
+       "hero.json: field 'upgrades[3].progressions[1].costs[0].quantity' has value -1, expected between 0 and "
+       "1000000"},
+      {"camp", "/baseStats/1/value", 10001,
+       "camp.json: field 'baseStats[1].value' has value 10001, expected between 0 and 10000"},
+      {"camp", "/upgrades/3/startValue", 1e5,
+       "camp.json: field 'upgrades[3].startValue' has value 100000.0, expected between 0 and 10000"},
+      {"camp", "/upgrades/0/progressions/4/costs/2/quantity", 2e6,
+       "camp.json: field 'upgrades[0].progressions[4].costs[2].quantity' has value 2000000.0, expected between 0 "
+       "and 1000000"},
       {"pickups", "/rope/springStrength", 1001,
        "pickups.json: field 'rope.springStrength' has value 1001, expected between 0 and 1000"},
       {"pickups", "/rope/damper", 101, "pickups.json: field 'rope.damper' has value 101, expected between 0 and 100"},
@@ -268,7 +286,14 @@ TEST_F(ConfigAssetsTest, UnknownNamesNameFileFieldAndName) {
       {"cave", "/quantities/0/resource", "copper",
        "cave.json: quantities[0].resource: no tile resource named 'copper'"},
       {"tiles", "/tiles/1", "MarbleTile", "tiles.json: tiles[1]: no tile template named 'MarbleTile'"},
-      {"hero", "/baseStats/1/stat", "Luck", "hero.json: baseStats[1].stat: no stat named 'Luck'"},
+      {"hero", "/baseStats/0/stat", "Luck", "hero.json: baseStats[0].stat: no stat named 'Luck'"},
+      {"hero", "/upgrades/1/stat", "Luck", "hero.json: upgrades[1].stat: no stat named 'Luck'"},
+      {"hero", "/upgrades/0/progressions/1/costs/1/currency", "tin",
+       "hero.json: upgrades[0].progressions[1].costs[1].currency: no currency named 'tin'"},
+      {"camp", "/baseStats/0/stat", "Armour", "camp.json: baseStats[0].stat: no stat named 'Armour'"},
+      {"camp", "/upgrades/2/stat", "Shield", "camp.json: upgrades[2].stat: no stat named 'Shield'"},
+      {"camp", "/upgrades/3/progressions/0/costs/0/currency", "coins",
+       "camp.json: upgrades[3].progressions[0].costs[0].currency: no currency named 'coins'"},
   };
   for (const Case& c : cases) {
     Replace(c.Family, c.Pointer, c.Name);
@@ -317,4 +342,63 @@ TEST_F(ConfigAssetsTest, DepositCurvesMustFitEveryReachableRoom) {
   json["mapSizes"] = Json::array({{{"width", 40}, {"height", 120}}});
   std::ofstream(_dir / "cave.json") << json.dump(2);
   EXPECT_EQ(ErrorOfLoad(), "no error");
+}
+
+// An upgrade's stat and its level limit must fit its provider: a stat the owner cannot store, a
+// stat already set by a base value or another upgrade, a limit the table cannot reach, or a
+// currency charged twice in one step.
+TEST_F(ConfigAssetsTest, UpgradesMustFitTheirProvider) {
+  struct Case {
+    std::string Family, Pointer;
+    Json Value;
+    std::string Message; // after "<dir>/"
+  };
+  const Case cases[] = {
+      {"hero", "/upgrades/0/stat", "AttackPower",
+       "hero.json: field 'upgrades[0].stat' has value \"AttackPower\", expected a stat of the hero"},
+      {"camp", "/baseStats/0/stat", "CarrySize",
+       "camp.json: field 'baseStats[0].stat' has value \"CarrySize\", expected a stat of the camp"},
+      {"hero", "/upgrades/1/stat", "DrillStrengthMultiplier",
+       "hero.json: field 'upgrades[1].stat' has value \"DrillStrengthMultiplier\", expected a stat listed neither "
+       "in baseStats nor by an earlier upgrade"},
+      {"camp", "/upgrades/3/stat", "AttackPower",
+       "camp.json: field 'upgrades[3].stat' has value \"AttackPower\", expected a stat listed neither in baseStats "
+       "nor by an earlier upgrade"},
+      {"hero", "/upgrades/2/maxLevel", 7,
+       "hero.json: field 'upgrades[2].maxLevel' has value 7, expected -1 (no limit) or between 1 and 6 (one more "
+       "than the progressions listed)"},
+      {"camp", "/upgrades/0/maxLevel", 0,
+       "camp.json: field 'upgrades[0].maxLevel' has value 0, expected -1 (no limit) or between 1 and 6 (one more "
+       "than the progressions listed)"},
+      {"hero", "/upgrades/3/progressions/1/costs/1/currency", "copper",
+       "hero.json: field 'upgrades[3].progressions[1].costs[1].currency' has value \"copper\", expected a currency "
+       "not listed before in this step"},
+  };
+  for (const Case& c : cases) {
+    Replace(c.Family, c.Pointer, c.Value);
+    EXPECT_EQ(ErrorOfLoad(), (_dir / c.Message).generic_string()) << c.Family << c.Pointer;
+    Restore(c.Family);
+  }
+  EXPECT_EQ(ErrorOfLoad(), "no error");
+}
+
+// Two minutes of digging the first rooms bring about 35 pick-ups, four in five of them copper:
+// enough for the first level of any upgrade, and the first levels ask for copper only.
+TEST(ShippedUpgradesTest, FirstLevelsAreWithinTwoMinutesOfDigging) {
+  Content::LoadConfigAssets(Content::ConfigDirectory());
+  const auto& assets = Content::ConfigAssets();
+  const Gameplay::Upgrades::IUpgradeProvider* providers[] = {&assets.Get<Gameplay::HeroData>("hero"),
+                                                             &assets.Get<Gameplay::CampData>("camp")};
+  for (const auto* provider : providers) {
+    EXPECT_EQ(provider->Upgrades().size(), 4u);
+    for (const Gameplay::Upgrades::UpgradeData& upgrade : provider->Upgrades()) {
+      ASSERT_FALSE(upgrade.Progressions().empty()) << upgrade.Title;
+      for (const auto& cost : upgrade.Progressions()[0].Costs()) {
+        EXPECT_EQ(cost.CurrencyData->Uid, "copper") << upgrade.Title;
+        EXPECT_LE(cost.Quantity, 20.0f) << upgrade.Title;
+      }
+    }
+  }
+  EXPECT_EQ(&assets.Get<Gameplay::Upgrades::UpgradeTypeData>("hero"), &providers[0]->UpgradeTypeData());
+  EXPECT_EQ(&assets.Get<Gameplay::Upgrades::UpgradeTypeData>("camp"), &providers[1]->UpgradeTypeData());
 }

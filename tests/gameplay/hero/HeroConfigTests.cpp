@@ -32,7 +32,11 @@ TEST(HeroConfigTest, ShippedValuesLoad) {
   EXPECT_GT(hero.BaseMass(), 0.0f);
   ASSERT_FALSE(hero.BaseStats().empty());
   EXPECT_EQ(hero.BaseStats()[0].Stat,
-            &Gameplay::Stats::StatAssets::Get<Gameplay::Stats::CarryStrengthMultiplierStat>());
+            &Gameplay::Stats::StatAssets::Get<Gameplay::Stats::DrillStrengthMultiplierStat>());
+  // Carry strength starts where its upgrade says.
+  ASSERT_EQ(hero.Upgrades().size(), 4u);
+  EXPECT_EQ(hero.Upgrades()[2].Stat, &Gameplay::Stats::StatAssets::Get<Gameplay::Stats::CarryStrengthMultiplierStat>());
+  EXPECT_FLOAT_EQ(hero.Upgrades()[2].StartValue, 1.0f);
 
   const auto& pickUps = assets.Get<Gameplay::PickUpConfigData>("pickups");
   const Gameplay::PickUpData* copper = pickUps.FindPickUpData("CopperOre");

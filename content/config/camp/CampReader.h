@@ -1,0 +1,10 @@
+#pragma once
+#include "lib/config/ConfigRegistry.h"
+
+namespace Content {
+
+// Reads camp.json into the camp (CampData "camp") and its upgrades' provider identity
+// (UpgradeTypeData "camp"). Needs the stats and the currencies.
+void ReadCamp(const Kiv::Config::ConfigReader& reader, Kiv::Config::ConfigRegistry& registry);
+
+} // namespace Content
