@@ -8,6 +8,7 @@
 #include "gameplay/stats/CampStat.h"
 #include "gameplay/stats/HeroStat.h"
 #include "gameplay/stats/StatManager.h"
+#include "gameplay/upgrades/UpgradeManager.h"
 #include "lib/currency/CurrencyModel.h"
 #include "lib/ui/UIFrame.h"
 
@@ -48,11 +49,19 @@ void GameplayContext::OnInjectStart() {
   InstantiateAndBind<Map>();
   InstantiateAndBind<TileResourceMap>();
   InstantiateAndBind<StatManager>();
+  InstantiateAndBind<Upgrades::UpgradeManager>();
   InstantiateAndBind<RoomMap>();
   InjectAndBind<IMapGenerator>(caveGenerator);
 
   Bind<IGameplayConfig>(gameplayConfigData);
-  if (heroData) Bind<IBaseStat>(heroData, InjectConstant::Hero);
+  if (heroData) {
+    Bind<IBaseStat>(heroData, InjectConstant::Hero);
+    Bind<Upgrades::IUpgradeProvider>(heroData, InjectConstant::Hero);
+  }
+  if (campData) {
+    Bind<IBaseStat>(campData, InjectConstant::Camp);
+    Bind<Upgrades::IUpgradeProvider>(campData, InjectConstant::Camp);
+  }
   Bind<TileResourceConfigData>(tileResourceConfigData);
   if (pickUpConfigData) Bind<PickUpConfigData>(pickUpConfigData);
   if (tileConfigData) Bind<TileConfigData>(tileConfigData);

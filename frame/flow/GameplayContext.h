@@ -1,5 +1,6 @@
 #pragma once
 #include "frame/InjectContext.h"
+#include "gameplay/camp/CampData.h"
 #include "gameplay/cave/TileResourceConfigData.h"
 #include "gameplay/hero/HeroData.h"
 #include "gameplay/pickups/PickUpConfigData.h"
@@ -11,7 +12,7 @@ namespace Gameplay {
 class CaveGenerator;
 
 // The gameplay scene's context: fresh stat owners, the run's resource balance, the cave maps
-// and registries, and the run's configuration.
+// and registries, the stat and upgrade managers, and the run's configuration.
 class GameplayContext final : public Kiv::ContextManagement::InjectContext {
 public:
   CaveGenerator* caveGenerator = nullptr;
@@ -22,6 +23,8 @@ public:
   // The hero's tuning and what pick-ups pay; bound when the scene sets them.
   const HeroData* heroData = nullptr;
   const PickUpConfigData* pickUpConfigData = nullptr;
+  // The camp's base stats and upgrades; bound when the scene sets it.
+  const CampData* campData = nullptr;
 
 protected:
   void OnInjectStart() override;

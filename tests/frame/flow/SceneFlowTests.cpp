@@ -12,6 +12,7 @@
 #include "gameplay/run/GameInfo.h"
 #include "gameplay/run/InjectConstant.h"
 #include "gameplay/stats/HeroStat.h"
+#include "gameplay/upgrades/UpgradeManager.h"
 #include "home/PlayerModel.h"
 #include "lib/currency/CurrencyModel.h"
 
@@ -82,11 +83,13 @@ TEST_F(SceneFlowTest, ReturningHomeDropsTheRunsBindingsAndTheNextRunGetsFreshOne
   Frames(1);
   auto* firstMap = Injector().Get<Gameplay::Map>();
   ASSERT_NE(firstMap, nullptr);
+  ASSERT_NE(Injector().Get<Gameplay::Upgrades::UpgradeManager>(), nullptr);
   Injector().Get<Kiv::Currency::CurrencyModel>(Gameplay::InjectConstant::ResourceCurrency)->ChangeCurrency("Copper", 5);
   Engine::SceneManager::LoadScene("HomeScene");
   Frames(1);
   EXPECT_EQ(Injector().Get<Gameplay::Map>(), nullptr);
   EXPECT_EQ(Injector().Get<Gameplay::Stats::HeroStat>(), nullptr);
+  EXPECT_EQ(Injector().Get<Gameplay::Upgrades::UpgradeManager>(), nullptr);
   EXPECT_EQ(Injector().Get<Kiv::Currency::CurrencyModel>(Gameplay::InjectConstant::ResourceCurrency), nullptr);
   EXPECT_NE(Injector().Get<Gameplay::GameInfo>(), nullptr);
   Engine::SceneManager::LoadScene("GameplayScene");
