@@ -1,0 +1,63 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "frame/IInjectionReady.h"
+#include "frame/InjectPoints.h"
+#include "gameplay/combat/IUnitAttack.h"
+#include "gameplay/combat/IUnitAttackSpeed.h"
+#include "gameplay/run/InjectConstant.h"
+#include "gameplay/stats/IStatOwner.h"
+
+namespace Engine {
+class Transform;
+class VirtualCamera;
+} // namespace Engine
+
+namespace Gameplay {
+
+class WeaponController;
+
+// The camp's turret: fires its weapon as the player team while a finger is held, toward the
+// first-person aim point, with the camp's attack stats read at every shot. Not a colliding body.
+class ShootController final : public Engine::Component,
+                              public IUnitAttack,
+                              public IUnitAttackSpeed,
+                              public Kiv::Injection::IInjectionReady {
+  KIV_INJECTABLE(ShootController);
+
+public:
+  // Editor-set.
+  WeaponController* weaponController = nullptr;
+
+  bool CanAttack() const override { return _canAttack; }
+  void SetCanAttack(bool canAttack) override { _canAttack = canAttack; }
+  // The camp's attack power times its multiplier, as it stands now.
+  float AttackPower() const override;
+  void NotifyOpponentHit(Engine::Transform&) override {}
+  Gameplay::CollisionMode CollisionMode() const override { return CollisionMode::Enter; }
+  float AttackSpeedMultiplier() const override;
+
+  void OnReady() override;
+  void Start() override;
+  void Update() override;
+  void LateUpdate() override;
+  void OnDisable() override;
+
+private:
+  // Once both started and injected.
+  void InitializeWeapon();
+
+  Engine::VirtualCamera* _virtualCamera = nullptr;
+  Engine::Transform* _fpsCameraTarget = nullptr;
+  Stats::IAttackSpeedMultiplierStatOwner* _attackSpeedMultiplier = nullptr;
+  Stats::IAttackPowerMultiplierStatOwner* _attackPowerStatOwner = nullptr;
+  Stats::IAttackPowerStatOwner* _attackPower = nullptr;
+  bool _canAttack = true;
+  bool _ready = false;
+  bool _started = false;
+};
+
+KIV_INJECT_POINTS(ShootController, void, KIV_INJECT(_virtualCamera, InjectConstant::DefendCamera),
+                  KIV_INJECT(_fpsCameraTarget, InjectConstant::FpsCameraTarget), KIV_INJECT(_attackSpeedMultiplier),
+                  KIV_INJECT(_attackPowerStatOwner), KIV_INJECT(_attackPower));
+
+} // namespace Gameplay
