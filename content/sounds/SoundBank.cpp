@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioClips.h"
+#include "engine/core/Application.h"
 
 #include <array>
 #include <string>
@@ -10,27 +11,34 @@ namespace Content {
 
 std::span<const ClipRecipe> SoundBankRecipes() {
   static constexpr std::array<ClipRecipe, 11> recipes{{
-      {"jetpack_hum", true, &SoundBank::JetpackHum},
-      {"drill_hit", false, &SoundBank::DrillHit},
-      {"tile_break", false, &SoundBank::TileBreak},
-      {"pickup", false, &SoundBank::Pickup},
-      {"drop", false, &SoundBank::Drop},
-      {"deliver", false, &SoundBank::Deliver},
-      {"shot", false, &SoundBank::Shot},
-      {"hit", false, &SoundBank::Hit},
-      {"explosion", false, &SoundBank::Explosion},
-      {"ui_click", false, &SoundBank::UiClick},
-      {"music_loop", true, &SoundBank::MusicLoop},
+      {"jetpack_hum", true, &SoundBank::JetpackHumSamples, &SoundBank::JetpackHum},
+      {"drill_hit", false, &SoundBank::DrillHitSamples, &SoundBank::DrillHit},
+      {"tile_break", false, &SoundBank::TileBreakSamples, &SoundBank::TileBreak},
+      {"pickup", false, &SoundBank::PickupSamples, &SoundBank::Pickup},
+      {"drop", false, &SoundBank::DropSamples, &SoundBank::Drop},
+      {"deliver", false, &SoundBank::DeliverSamples, &SoundBank::Deliver},
+      {"shot", false, &SoundBank::ShotSamples, &SoundBank::Shot},
+      {"hit", false, &SoundBank::HitSamples, &SoundBank::Hit},
+      {"explosion", false, &SoundBank::ExplosionSamples, &SoundBank::Explosion},
+      {"ui_click", false, &SoundBank::UiClickSamples, &SoundBank::UiClick},
+      {"music_loop", true, &SoundBank::MusicLoopSamples, &SoundBank::MusicLoop},
   }};
   return recipes;
 }
 
 void RegisterSounds() {
+  using Engine::AudioClip;
   using Engine::AudioClips;
+  const bool silent = Engine::Application::IsHeadless();
   for (const ClipRecipe& recipe : SoundBankRecipes()) {
     if (AudioClips::Has(recipe.Name)) continue;
-    std::vector<float> samples = recipe.Render(AudioClips::SampleRate);
-    AudioClips::Add(Engine::AudioClip::FromSamples(std::string(recipe.Name), samples, AudioClips::SampleRate));
+    std::string name(recipe.Name);
+    if (silent)
+      AudioClips::Add(
+          AudioClip::Silent(std::move(name), recipe.SampleCount(AudioClips::SampleRate), AudioClips::SampleRate));
+    else
+      AudioClips::Add(
+          AudioClip::FromSamples(std::move(name), recipe.Render(AudioClips::SampleRate), AudioClips::SampleRate));
   }
 }
 

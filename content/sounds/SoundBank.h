@@ -1,15 +1,18 @@
 #pragma once
+#include <cstddef>
 #include <span>
 #include <string_view>
 #include <vector>
 
 namespace Content {
 
-// How one of the game's sounds is made. Render returns mono samples in [-1, 1] at the given
-// rate; looping clips end exactly where they begin.
+// How one of the game's sounds is made. Render returns SampleCount mono samples in [-1, 1]
+// at the given rate; looping clips end exactly where they begin. SampleCount alone is cheap,
+// so a run without sound knows every clip's length without making it.
 struct ClipRecipe {
   std::string_view Name;
   bool Loops;
+  size_t (*SampleCount)(int sampleRate);
   std::vector<float> (*Render)(int sampleRate);
 };
 
@@ -18,21 +21,33 @@ struct ClipRecipe {
 // "explosion" and "ui_click" are one-shots.
 std::span<const ClipRecipe> SoundBankRecipes();
 
-// Synthesises every sound the engine's clip library does not hold yet and adds it there:
-// the first call does the work, later ones find the clips in place.
+// Adds every sound the engine's clip library does not hold yet: synthesised, or in a headless
+// run (which plays nothing) as silent clips of the same length. The first call does the work,
+// later ones find the clips in place.
 void RegisterSounds();
 
 namespace SoundBank {
+size_t JetpackHumSamples(int rate);
 std::vector<float> JetpackHum(int rate);
+size_t DrillHitSamples(int rate);
 std::vector<float> DrillHit(int rate);
+size_t TileBreakSamples(int rate);
 std::vector<float> TileBreak(int rate);
+size_t PickupSamples(int rate);
 std::vector<float> Pickup(int rate);
+size_t DropSamples(int rate);
 std::vector<float> Drop(int rate);
+size_t DeliverSamples(int rate);
 std::vector<float> Deliver(int rate);
+size_t ShotSamples(int rate);
 std::vector<float> Shot(int rate);
+size_t HitSamples(int rate);
 std::vector<float> Hit(int rate);
+size_t ExplosionSamples(int rate);
 std::vector<float> Explosion(int rate);
+size_t UiClickSamples(int rate);
 std::vector<float> UiClick(int rate);
+size_t MusicLoopSamples(int rate);
 std::vector<float> MusicLoop(int rate);
 } // namespace SoundBank
 

@@ -7,9 +7,7 @@ namespace Content::SoundBank {
 namespace {
 using namespace Engine::Synth;
 
-std::vector<float> Buffer(float seconds, int rate) {
-  return std::vector<float>(static_cast<size_t>(seconds * static_cast<float>(rate)), 0.0f);
-}
+size_t Samples(float seconds, int rate) { return static_cast<size_t>(seconds * static_cast<float>(rate)); }
 
 float Seconds(size_t i, int rate) { return static_cast<float>(i) / static_cast<float>(rate); }
 
@@ -58,8 +56,10 @@ std::vector<float> Finish(std::vector<float> out, int rate, float peak) {
 }
 } // namespace
 
+size_t DrillHitSamples(int rate) { return Samples(0.14f, rate); }
+
 std::vector<float> DrillHit(int rate) {
-  auto out = Buffer(0.14f, rate);
+  std::vector<float> out(DrillHitSamples(rate));
   Noise noise(11);
   AddNoiseBurst(out, rate, noise, 0.0f, 5000.0f, 0.7f, 0.008f, 0.9f);
   AddNoiseBurst(out, rate, noise, 0.0f, 900.0f, 2.0f, 0.04f, 0.8f);
@@ -68,8 +68,10 @@ std::vector<float> DrillHit(int rate) {
   return Finish(std::move(out), rate, 0.85f);
 }
 
+size_t TileBreakSamples(int rate) { return Samples(0.55f, rate); }
+
 std::vector<float> TileBreak(int rate) {
-  auto out = Buffer(0.55f, rate);
+  std::vector<float> out(TileBreakSamples(rate));
   Noise noise(23);
   AddSweep(out, rate, 0.0f, 110.0f, 45.0f, 0.06f, 0.08f, 0.8f);
   Svf crunch;
@@ -87,8 +89,10 @@ std::vector<float> TileBreak(int rate) {
   return Finish(std::move(out), rate, 0.9f);
 }
 
+size_t PickupSamples(int rate) { return Samples(0.24f, rate); }
+
 std::vector<float> Pickup(int rate) {
-  auto out = Buffer(0.24f, rate);
+  std::vector<float> out(PickupSamples(rate));
   static constexpr float notes[] = {88.0f, 95.0f}; // E6 then B6: a bright upward fifth
   for (int n = 0; n < 2; ++n) {
     float start = 0.07f * static_cast<float>(n);
@@ -104,8 +108,10 @@ std::vector<float> Pickup(int rate) {
   return Finish(std::move(out), rate, 0.7f);
 }
 
+size_t DropSamples(int rate) { return Samples(0.32f, rate); }
+
 std::vector<float> Drop(int rate) {
-  auto out = Buffer(0.32f, rate);
+  std::vector<float> out(DropSamples(rate));
   Noise noise(37);
   AddSweep(out, rate, 0.0f, 520.0f, 240.0f, 0.08f, 0.07f, 0.45f);
   AddSweep(out, rate, 0.0f, 90.0f, 50.0f, 0.05f, 0.05f, 0.7f);
@@ -113,8 +119,10 @@ std::vector<float> Drop(int rate) {
   return Finish(std::move(out), rate, 0.8f);
 }
 
+size_t DeliverSamples(int rate) { return Samples(0.85f, rate); }
+
 std::vector<float> Deliver(int rate) {
-  auto out = Buffer(0.85f, rate);
+  std::vector<float> out(DeliverSamples(rate));
   Noise noise(41);
   static constexpr float notes[] = {84.0f, 88.0f, 91.0f, 96.0f}; // C6 E6 G6 C7
   for (int n = 0; n < 4; ++n) AddBell(out, rate, 0.06f * static_cast<float>(n), MidiToHz(notes[n]), 0.35f);
@@ -122,8 +130,10 @@ std::vector<float> Deliver(int rate) {
   return Finish(std::move(out), rate, 0.8f);
 }
 
+size_t ShotSamples(int rate) { return Samples(0.26f, rate); }
+
 std::vector<float> Shot(int rate) {
-  auto out = Buffer(0.26f, rate);
+  std::vector<float> out(ShotSamples(rate));
   Noise noise(53);
   Svf tone;
   double phase = 0.0;
@@ -139,8 +149,10 @@ std::vector<float> Shot(int rate) {
   return Finish(std::move(out), rate, 0.85f);
 }
 
+size_t HitSamples(int rate) { return Samples(0.18f, rate); }
+
 std::vector<float> Hit(int rate) {
-  auto out = Buffer(0.18f, rate);
+  std::vector<float> out(HitSamples(rate));
   Noise noise(67);
   AddSweep(out, rate, 0.0f, 220.0f, 70.0f, 0.03f, 0.04f, 0.8f);
   AddNoiseBurst(out, rate, noise, 0.0f, 1500.0f, 1.0f, 0.02f, 0.9f);
@@ -148,8 +160,10 @@ std::vector<float> Hit(int rate) {
   return Finish(std::move(out), rate, 0.85f);
 }
 
+size_t ExplosionSamples(int rate) { return Samples(1.6f, rate); }
+
 std::vector<float> Explosion(int rate) {
-  auto out = Buffer(1.6f, rate);
+  std::vector<float> out(ExplosionSamples(rate));
   Noise noise(79);
   AddSweep(out, rate, 0.0f, 70.0f, 28.0f, 0.3f, 0.35f, 0.9f);
   Svf blast;
@@ -170,8 +184,10 @@ std::vector<float> Explosion(int rate) {
   return Finish(std::move(out), rate, 0.95f);
 }
 
+size_t UiClickSamples(int rate) { return Samples(0.05f, rate); }
+
 std::vector<float> UiClick(int rate) {
-  auto out = Buffer(0.05f, rate);
+  std::vector<float> out(UiClickSamples(rate));
   Noise noise(83);
   AddSweep(out, rate, 0.0f, 1800.0f, 1800.0f, 1.0f, 0.006f, 0.8f);
   AddSweep(out, rate, 0.0f, 3600.0f, 3600.0f, 1.0f, 0.003f, 0.3f);

@@ -29,6 +29,8 @@ constexpr std::array<Chord, Bars> Progression{{
 constexpr std::array<int, EighthsPerBar> ArpPattern{0, 1, 2, 3, 2, 1, 2, 3};
 constexpr std::array<int, 4> BassEighths{0, 3, 4, 6};
 
+size_t EighthSamples(int rate) { return static_cast<size_t>(std::lround(rate * 30.0 / Bpm)); }
+
 struct Song {
   int Rate;
   size_t Eighth; // samples per eighth note
@@ -36,7 +38,7 @@ struct Song {
   std::vector<float> Out;
 
   explicit Song(int rate)
-      : Rate(rate), Eighth(static_cast<size_t>(std::lround(rate * 30.0 / Bpm))), Length(Eighth * EighthsPerBar * Bars),
+      : Rate(rate), Eighth(EighthSamples(rate)), Length(MusicLoopSamples(rate)),
         Out(Length + static_cast<size_t>(TailSeconds * static_cast<float>(rate)), 0.0f) {}
 
   size_t At(int eighth) const { return static_cast<size_t>(eighth) * Eighth; }
@@ -130,6 +132,8 @@ void Bar(Song& s, int bar, Noise& noise) {
 }
 } // namespace
 
+size_t MusicLoopSamples(int rate) { return EighthSamples(rate) * EighthsPerBar * Bars; }
+
 std::vector<float> MusicLoop(int rate) {
   Song song(rate);
   Noise noise(97);
@@ -142,8 +146,10 @@ std::vector<float> MusicLoop(int rate) {
 
 // One second of engine: tones and flutter at whole-hertz rates repeat exactly every second;
 // the jet's noise is crossfaded over the seam instead.
+size_t JetpackHumSamples(int rate) { return static_cast<size_t>(rate); }
+
 std::vector<float> JetpackHum(int rate) {
-  size_t length = static_cast<size_t>(rate);
+  size_t length = JetpackHumSamples(rate);
   size_t overlap = length / 8;
   std::vector<float> air(length + overlap);
   Noise noise(101);

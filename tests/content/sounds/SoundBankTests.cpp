@@ -1,5 +1,6 @@
 #include "content/sounds/SoundBank.h"
 #include "engine/audio/AudioClips.h"
+#include "engine/core/Application.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -19,8 +20,23 @@ TEST(SoundBankTest, RegisteringAddsEveryGameSoundAndKeepsClipsAlreadyThere) {
     EXPECT_TRUE(AudioClips::Has(name)) << name;
   EXPECT_EQ(AudioClips::Get("hit")->SampleCount(), 2u);
   const auto hum = AudioClips::Get("jetpack_hum");
+  EXPECT_EQ(hum->Samples().size(), hum->SampleCount()) << "a run with sound synthesises its clips";
   RegisterSounds();
   EXPECT_EQ(AudioClips::Get("jetpack_hum"), hum) << "a second call synthesises nothing again";
+  AudioClips::Clear();
+}
+
+// A headless run knows every clip's length, and only its length.
+TEST(SoundBankTest, HeadlessRunsRegisterSilentClipsOfTheSameLength) {
+  AudioClips::Clear();
+  Engine::Application::SetHeadless(true);
+  RegisterSounds();
+  Engine::Application::SetHeadless(false);
+  for (const ClipRecipe& recipe : SoundBankRecipes()) {
+    const auto clip = AudioClips::Get(recipe.Name);
+    EXPECT_EQ(clip->SampleCount(), recipe.SampleCount(AudioClips::SampleRate)) << recipe.Name;
+    EXPECT_TRUE(clip->Samples().empty()) << recipe.Name;
+  }
   AudioClips::Clear();
 }
 
@@ -29,6 +45,7 @@ TEST(SoundBankTest, SynthesisedSoundsAreAudibleFiniteAndUnclipped) {
     std::string name(recipe.Name);
     std::vector<float> s = recipe.Render(AudioClips::SampleRate);
     ASSERT_GT(s.size(), 1000u) << name;
+    EXPECT_EQ(s.size(), recipe.SampleCount(AudioClips::SampleRate)) << name << " is not as long as it says";
     double sum = 0.0;
     bool finite = true, inRange = true;
     for (float x : s) {

@@ -203,6 +203,31 @@ TEST(AudioClipTest, SamplesAreClampedAndSanitised) {
   EXPECT_THROW(AudioClip::FromSamples("bad", in, 0), std::invalid_argument);
 }
 
+TEST(AudioClipTest, SilentClipsHaveALengthAndNoSamples) {
+  auto clip = AudioClip::Silent("quiet", 150, 100);
+  EXPECT_EQ(clip->SampleCount(), 150u);
+  EXPECT_FLOAT_EQ(clip->Length(), 1.5f);
+  EXPECT_TRUE(clip->Samples().empty());
+  EXPECT_THROW(AudioClip::Silent("bad", 10, 0), std::invalid_argument);
+}
+
+// With a device as without one, a silent clip's source keeps the clip's time and ends with it.
+TEST_F(AudioTest, SilentClipsPlayOutTheirLengthOnADevice) {
+  for (bool headless : {true, false}) {
+    AudioSystem::Initialize(headless);
+    LogCapture capture;
+    AudioSource source;
+    source.SetClip(AudioClip::Silent("quiet", 100, 100));
+    source.Play();
+    Advance(0.6f);
+    EXPECT_TRUE(source.IsPlaying()) << headless;
+    EXPECT_NEAR(source.PlaybackTime(), 0.6f, 0.01f) << headless;
+    Advance(0.5f);
+    EXPECT_FALSE(source.IsPlaying()) << headless;
+    EXPECT_EQ(capture.Count(LogLevel::Warning), 0) << headless;
+  }
+}
+
 TEST(AudioClipsTest, UnknownNamesAreClearErrors) {
   AudioClips::Add(OneSecondClip());
   try {
