@@ -26,10 +26,16 @@ glm::vec2 Label::TextSize(float width) {
   return _layout.Size();
 }
 
+// Every layout pass lays the text out, drawn or not, so a headless run warns as a window does.
 void Label::ContributeLayout(LayoutSizes& sizes, float width) {
-  _natural.Update(_text, SettingsFor(0.0f));
-  const float height = wrapping ? TextSize(width).y : _natural.Size().y;
-  sizes.Preferred = glm::max(sizes.Preferred, glm::vec2(_natural.Size().x, height));
+  const glm::vec2 size = TextSize(width);
+  WarnMissingSprites();
+  float naturalWidth = size.x;
+  if (wrapping) {
+    _natural.Update(_text, SettingsFor(0.0f));
+    naturalWidth = _natural.Size().x;
+  }
+  sizes.Preferred = glm::max(sizes.Preferred, glm::vec2(naturalWidth, size.y));
 }
 
 void Label::WarnMissingSprites() {
@@ -41,7 +47,6 @@ void Label::WarnMissingSprites() {
 void Label::PopulateMesh(UiMesh& mesh, const RectTransform& rect) {
   const Engine::Rect& box = rect.GetRect();
   TextSize(box.Width);
-  WarnMissingSprites();
   const glm::vec2 align = AnchorFraction(alignment);
   const float blockTop = box.Y + box.Height - (box.Height - _layout.Size().y) * (1.0f - align.y);
   const glm::vec2 pixels = rect.PixelScale();

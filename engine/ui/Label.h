@@ -34,14 +34,15 @@ public:
 
   /// The laid-out text's size (canvas units) when wrapped at width (0: not wrapped).
   glm::vec2 TextSize(float width = 0.0f);
-  /// The layout of the last TextSize or draw.
+  /// The layout of the last TextSize, layout pass or draw.
   const TextLayout& Layout() const { return _layout; }
 
-  /// Asks for the unwrapped width and the height at width (wrapped when wrapping is on).
+  /// Asks for the unwrapped width and the height at width (wrapped when wrapping is on); warns
+  /// once per text of unknown sprites.
   void ContributeLayout(LayoutSizes& sizes, float width) override;
 
 protected:
-  /// A glyph quad per character and a sprite quad per icon; warns once per text of unknown sprites.
+  /// A glyph quad per character and a sprite quad per icon.
   void PopulateMesh(UiMesh& mesh, const RectTransform& rect) override;
 
 private:
@@ -52,7 +53,7 @@ private:
 
   std::string _text;
   TextLayout _layout;
-  // Only the preferred width needs the unwrapped text, so it is laid out on its own.
+  // A wrapping label's preferred width needs the unwrapped text, so it is laid out on its own.
   TextLayout _natural;
   bool _warned = false;
 };

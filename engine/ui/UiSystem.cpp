@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/RenderPhases.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/ScreenBatch.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiPointerRouter.h"
 
@@ -53,7 +54,9 @@ void UiSystem::Install() {
 
 void UiSystem::RunFrame() {
   LayoutAll(glm::vec2(RenderSystem::ScreenSize()));
-  DrawAll(RenderSystem::Screen());
+  // Without a window nothing is drawn, so no quads are built: pointers need the layout only.
+  ScreenBatch& screen = RenderSystem::Screen();
+  if (screen.Recording()) DrawAll(screen);
 }
 
 void UiSystem::LayoutAll(glm::vec2 screen) {

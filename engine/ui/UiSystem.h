@@ -13,7 +13,8 @@ namespace Phases {
 struct UiRender {};
 } // namespace Phases
 
-/// Runs every enabled canvas: layout and drawing once per frame, and pointer routing. It is
+/// Runs every enabled canvas: layout once per frame, drawing when there is a window (headless
+/// frames build no quads), and pointer routing. It is
 /// a pointer handler at PointerPriority::Ui: a pointer that goes down on an interactable
 /// element is taken by it; anything else goes on to world input.
 class UiSystem {
@@ -22,7 +23,8 @@ public:
   /// enabled; call it again after Runtime::Reset if canvases outlive it.
   static void Install();
 
-  /// Both passes for every enabled canvas, in sorting order, on the renderer's screen.
+  /// Lays out every enabled canvas, in sorting order, and draws them on the renderer's screen
+  /// when it records (a window exists).
   static void RunFrame();
   /// Lays out every root canvas for a screen of this size in pixels, sorting them first.
   static void LayoutAll(glm::vec2 screen);

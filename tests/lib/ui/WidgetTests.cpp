@@ -7,6 +7,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/render/Font.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/ScreenBatch.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
@@ -105,6 +107,36 @@ TEST_F(WidgetTest, SliderFollowsPressAndDragAndClampsOffTheEnds) {
   slider->SetValueWithoutNotify(0.7f);
   slider->SetValue(0.7f);
   EXPECT_EQ(seen.size(), 3u);
+}
+
+// Without a window the UI lays out and takes taps at the same rects, and builds no quads.
+TEST_F(WidgetTest, HeadlessFramesLayOutAndRouteTapsButBuildNoMesh) {
+  auto* button = Widget<Button>("Button", {100, 80, 120, 60});
+  int clicks = 0, meshes = 0;
+  button->OnClick.Subscribe([&] { ++clicks; });
+  auto* image = button->GetGameObject().GetComponent<Image>();
+  image->OnModifyMesh.Subscribe([&](UiMesh&) { ++meshes; });
+  GameObject* text = GameObject::Create("Text", &button->GetTransform());
+  RectTransform::Of(*text).Stretch();
+  auto* label = text->AddComponent<Label>();
+  label->SetText("Play");
+  label->OnModifyMesh.Subscribe([&](UiMesh&) { ++meshes; });
+  Frame();
+  EXPECT_EQ(RectTransform::Of(button->GetGameObject()).ScreenRect(), (Rect{100, 80, 120, 60}));
+  EXPECT_GT(label->Layout().Items().size(), 0u);
+  Input::InjectPointerDown(1, {150, 100});
+  Input::InjectPointerUp(1, {150, 100});
+  Frame();
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(meshes, 0);
+  EXPECT_EQ(RenderSystem::Screen().QuadCount(), 0u);
+
+  RenderSystem::Screen().SetRecording(true); // as with a window
+  UiSystem::RunFrame();
+  EXPECT_EQ(meshes, 2);
+  EXPECT_GT(RenderSystem::Screen().QuadCount(), 4u);
+  RenderSystem::Screen().Clear();
+  RenderSystem::Screen().SetRecording(false);
 }
 
 TEST_F(WidgetTest, SliderMovesItsFillAndHandleAnchors) {
