@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <array>
 #include <fstream>
-#include <iterator>
 #include <stb_truetype.h>
 #include <stdexcept>
 
@@ -31,12 +30,15 @@ std::vector<char32_t> Coverage() {
   return cps;
 }
 
+// In one read: a font file is large, and start-up waits for it.
 std::vector<unsigned char> ReadFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in)
+  std::ifstream in(file, std::ios::binary | std::ios::ate);
+  std::vector<unsigned char> data(in ? size_t(in.tellg()) : 0);
+  if (in) in.seekg(0);
+  if (!in || !in.read(reinterpret_cast<char*>(data.data()), std::streamsize(data.size())))
     throw std::runtime_error("Cannot read font file " + file.string() +
                              " (fonts-dejavu-core provides the default fonts)");
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  return data;
 }
 
 const std::filesystem::path FontFolder = "/usr/share/fonts/truetype/dejavu";
@@ -109,12 +111,12 @@ void Font::ReadGlyphs() {
 void Font::ReadKerning() {
   _asciiKerning.assign(size_t(AsciiCount * AsciiCount), 0.0f);
   const float perPixel = _impl->Scale / _baseSize;
+  std::array<int, AsciiCount> glyphs{};
+  for (int c = 0; c < AsciiCount; ++c) glyphs[size_t(c)] = stbtt_FindGlyphIndex(&_impl->Info, c + AsciiFirst);
   for (int a = 0; a < AsciiCount; ++a)
-    for (int b = 0; b < AsciiCount; ++b) {
-      const int ga = stbtt_FindGlyphIndex(&_impl->Info, a + AsciiFirst);
-      const int gb = stbtt_FindGlyphIndex(&_impl->Info, b + AsciiFirst);
-      _asciiKerning[size_t(a * AsciiCount + b)] = float(stbtt_GetGlyphKernAdvance(&_impl->Info, ga, gb)) * perPixel;
-    }
+    for (int b = 0; b < AsciiCount; ++b)
+      _asciiKerning[size_t(a * AsciiCount + b)] =
+          float(stbtt_GetGlyphKernAdvance(&_impl->Info, glyphs[size_t(a)], glyphs[size_t(b)])) * perPixel;
 }
 
 int Font::GlyphIndex(char32_t codepoint) const {
