@@ -15,7 +15,9 @@ struct IconRecipe {
 };
 
 /// Paints every recipe into a square of iconSize pixels and registers the icons as one sprite
-/// atlas under atlasName, so images and rich-text labels find them by sprite name.
+/// atlas under atlasName, so images and rich-text labels find them by sprite name. A headless
+/// run (Application::IsHeadless) paints nothing: the icons keep their names, sizes and places,
+/// with clear pixels.
 std::shared_ptr<SpriteAtlas> DrawIconAtlas(std::string_view atlasName, std::span<const IconRecipe> recipes,
                                            int iconSize);
 

@@ -1,5 +1,6 @@
 #include "content/icons/GameIcons.h"
 #include "engine/anim/Tweens.h"
+#include "engine/core/Application.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -13,6 +14,8 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/IconAtlas.h"
+#include "engine/ui/IconPainter.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -267,6 +270,24 @@ TEST_F(WidgetTest, LabelDrawsInlineSpritesAsTallAsALineAndWarnsOnceAboutUnknownO
   Frame();
   EXPECT_EQ(log.Count(LogLevel::Warning), 1);
   EXPECT_EQ(label->Layout().Items().size(), 1u);
+}
+
+TEST_F(WidgetTest, HeadlessIconAtlasesPaintNothingButKeepEverySprite) {
+  static int painted = 0;
+  const IconRecipe recipes[] = {{"dot", [](IconPainter&) { ++painted; }}, {"ring", [](IconPainter&) { ++painted; }}};
+  Application::SetHeadless(true);
+  const auto atlas = DrawIconAtlas("Headless", recipes, 16);
+  Application::SetHeadless(false);
+  EXPECT_EQ(painted, 0);
+  for (const char* name : {"dot", "ring"}) {
+    const Sprite* sprite = SpriteAtlas::FindSprite(name);
+    ASSERT_NE(sprite, nullptr) << name;
+    EXPECT_EQ(sprite->Atlas, atlas->GetSprite(name)->Atlas) << name;
+    EXPECT_EQ(sprite->Size, glm::vec2(16.0f)) << name;
+  }
+  const auto windowed = DrawIconAtlas("Windowed", recipes, 16);
+  EXPECT_EQ(painted, 2);
+  for (const char* name : {"dot", "ring"}) EXPECT_EQ(windowed->GetSprite(name)->UV, atlas->GetSprite(name)->UV) << name;
 }
 
 TEST_F(WidgetTest, IconAtlasHasEveryIconWithOpaqueMiddlesAndClearCorners) {
