@@ -18,8 +18,8 @@
 namespace {
 namespace fs = std::filesystem;
 
-constexpr std::array<std::string_view, 7> Families = {"gameplay", "cave",    "tiles", "currencies",
-                                                      "hero",     "pickups", "camp"};
+constexpr std::array<std::string_view, 8> Families = {"gameplay", "cave",    "tiles", "currencies",
+                                                      "hero",     "pickups", "camp",  "weapons"};
 
 fs::path BaseDir() {
   fs::path base = fs::exists("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();

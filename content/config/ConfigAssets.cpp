@@ -2,6 +2,7 @@
 
 #include "content/config/camp/CampReader.h"
 #include "content/config/cave/CaveReader.h"
+#include "content/config/combat/WeaponReader.h"
 #include "content/config/hero/HeroReader.h"
 #include "content/config/pickups/PickUpReader.h"
 #include "content/config/run/GameplayReader.h"
@@ -41,6 +42,7 @@ void LoadConfigAssets(const std::filesystem::path& directory) {
   ReadTiles(ConfigReader::Open(directory, "tiles"), *registry);
   ReadHero(ConfigReader::Open(directory, "hero"), *registry);
   ReadCamp(ConfigReader::Open(directory, "camp"), *registry);
+  ReadWeapons(ConfigReader::Open(directory, "weapons"), *registry);
   g_assets = std::move(registry);
 }
 

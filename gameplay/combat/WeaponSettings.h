@@ -4,14 +4,15 @@
 
 namespace Gameplay {
 
-// One weapon's rate, magazine and reload, as the configuration reads them.
+// One weapon's rate, magazine and reload, as the configuration reads them; the defaults are
+// the turret's.
 struct WeaponSettings {
   static constexpr std::string_view AssetKind = "weapon";
 
   // Volleys per second before the owner's attack-speed multiplier.
-  float fireRate = 4.0f;
+  float fireRate = 6.0f;
   // Projectiles per magazine.
-  int32_t magazineSize = 24;
+  int32_t magazineSize = 30;
   // Seconds to reload.
   float reloadTime = 1.5f;
 };

@@ -7,6 +7,8 @@
 #include "gameplay/cave/MapData.h"
 #include "gameplay/cave/RoomMap.h"
 #include "gameplay/cave/TileResourceMap.h"
+#include "gameplay/combat/ProjectileSettings.h"
+#include "gameplay/combat/WeaponSettings.h"
 #include "gameplay/hero/HeroData.h"
 #include "gameplay/hero/JetpackSettings.h"
 #include "gameplay/pickups/PickUpBodySettings.h"
@@ -143,6 +145,17 @@ TEST(ShippedSettingsTest, ComponentSettingsDefaultToTheShippedValues) {
   EXPECT_EQ(pickUp.bodyMass, pickUpDefault.bodyMass);
   EXPECT_EQ(pickUp.drag, pickUpDefault.drag);
   EXPECT_EQ(assets.Get<Gameplay::DrillSettings>("tiles").distance, Gameplay::DrillSettings{}.distance);
+  const auto& weapon = assets.Get<Gameplay::WeaponSettings>("turret");
+  const Gameplay::WeaponSettings weaponDefault;
+  EXPECT_EQ(weapon.fireRate, weaponDefault.fireRate);
+  EXPECT_EQ(weapon.magazineSize, weaponDefault.magazineSize);
+  EXPECT_EQ(weapon.reloadTime, weaponDefault.reloadTime);
+  const auto& projectile = assets.Get<Gameplay::ProjectileSettings>("turretProjectile");
+  const Gameplay::ProjectileSettings projectileDefault;
+  EXPECT_EQ(projectile.speed, projectileDefault.speed);
+  EXPECT_EQ(projectile.lifetime, projectileDefault.lifetime);
+  EXPECT_EQ(projectile.groundLevel, projectileDefault.groundLevel);
+  EXPECT_EQ(projectile.velocityDamping, projectileDefault.velocityDamping);
   const auto& firstSize = *assets.All<Gameplay::Data::MapData>().front();
   EXPECT_EQ(firstSize.width, Gameplay::Data::MapData{}.width);
   EXPECT_EQ(firstSize.height, Gameplay::Data::MapData{}.height);
@@ -251,6 +264,20 @@ TEST_F(ConfigAssetsTest, EveryNumericFieldIsBounded) {
       {"pickups", "/body/drag", 101, "pickups.json: field 'body.drag' has value 101, expected between 0 and 100"},
       {"pickups", "/kinds/0/mass", 101,
        "pickups.json: field 'kinds[0].mass' has value 101, expected between 0 and 100"},
+      {"weapons", "/turret/fireRate", 0,
+       "weapons.json: field 'turret.fireRate' has value 0, expected between 0.01 and 60"},
+      {"weapons", "/turret/magazineSize", 0,
+       "weapons.json: field 'turret.magazineSize' has value 0, expected between 1 and 10000"},
+      {"weapons", "/turret/reloadTime", -1,
+       "weapons.json: field 'turret.reloadTime' has value -1, expected between 0 and 60"},
+      {"weapons", "/turretProjectile/speed", 1001,
+       "weapons.json: field 'turretProjectile.speed' has value 1001, expected between 0 and 1000"},
+      {"weapons", "/turretProjectile/lifetime", -1,
+       "weapons.json: field 'turretProjectile.lifetime' has value -1, expected between 0 and 600"},
+      {"weapons", "/turretProjectile/groundLevel", 1e6,
+       "weapons.json: field 'turretProjectile.groundLevel' has value 1000000.0, expected between -100000 and 100000"},
+      {"weapons", "/turretProjectile/velocityDamping", 101,
+       "weapons.json: field 'turretProjectile.velocityDamping' has value 101, expected between 0 and 100"},
       // A deeply nested value is shown cut, not dumped whole; one nested 100,000 deep is
       // refused as the file is read, before it can exhaust the stack.
       {"cave", "/generator/verticalWalkCount", nullptr,
