@@ -3,6 +3,7 @@
 #include "content/project/ProjectTemplate.h"
 #include "content/scenes/Scenes.h"
 #include "content/sounds/SoundBank.h"
+#include "content/templates/combat/CombatTemplates.h"
 #include "content/templates/hero/HeroTemplates.h"
 #include "content/templates/tiles/TileTemplates.h"
 
@@ -13,6 +14,7 @@ void RegisterAll() {
   RegisterProjectTemplate();
   RegisterTileTemplates();
   RegisterHeroTemplates();
+  RegisterCombatTemplates();
   RegisterBootScene();
   RegisterHomeScene();
   RegisterGameplayScene();
