@@ -24,6 +24,8 @@ public:
   static AutoplayBot& Create(std::shared_ptr<Kiv::Injection::Injector> injector);
 
   const AutoplaySummary& Summary() const { return _summary; }
+  // The current scene's pilot, or null before the bot's first update in it.
+  const DigPilot* Pilot() const { return _pilot ? &*_pilot : nullptr; }
 
   void Awake() override;
   void Update() override;

@@ -53,7 +53,11 @@ bool DigPilot::FindScene() {
   _resources = injector.Get<Gameplay::TileResourceMap>();
   if (!_hero || !_carrier || !_tiles || !_pickUps || !_dropArea || !_joystick || !_map || !_resources) return false;
 
-  if (!_brokenToken) _brokenToken = _tiles->OnTileBroken.Subscribe([this](IntVec2) { ++_summary.tilesBroken; });
+  if (!_brokenToken)
+    _brokenToken = _tiles->OnTileBroken.Subscribe([this](IntVec2) {
+      ++_summary.tilesBroken;
+      _depositsExhausted = false;
+    });
   _balance = injector.Get<Kiv::Currency::CurrencyModel>(Gameplay::InjectConstant::ResourceCurrency);
   if (_balance && !_balanceToken)
     _balanceToken = _balance->OnCurrencyChanged().Subscribe([this](const std::string&) { RecordBalance(); });
@@ -90,27 +94,11 @@ int DigPilot::StepCost(IntVec2 from, IntVec2 cell) const {
   return _tiles->IsRemoved(cell) ? 1 : DigCost;
 }
 
-bool DigPilot::NearestDeposit(IntVec2 from, IntVec2& out) const {
-  // Rings of growing radius: the first deposit found on the nearest ring wins.
-  const Gameplay::IntRect& b = _map->Bounds();
-  const int maxRadius = std::max(b.Width(), b.Height());
-  for (int r = 1; r <= maxRadius; ++r) {
-    for (int dy = -r; dy <= r; ++dy) {
-      for (int dx = -r; dx <= r; ++dx) {
-        if (std::abs(dx) != r && std::abs(dy) != r) continue;
-        IntVec2 c = from + IntVec2(dx, dy);
-        if (!b.Contains(c) || _tiles->IsRemoved(c) || !_resources->Contains(c)) continue;
-        out = c;
-        return true;
-      }
-    }
-  }
-  return false;
-}
+bool DigPilot::IsDeposit(IntVec2 cell) const { return _resources->Contains(cell) && !_tiles->IsRemoved(cell); }
 
-bool DigPilot::NearestFreePickUp(const glm::vec3& from, glm::vec3& out) const {
+const Gameplay::PickUpController* DigPilot::NearestFreePickUp(const glm::vec3& from, glm::vec3& out) const {
   float best = PickUpSearchRadius;
-  bool found = false;
+  const Gameplay::PickUpController* nearest = nullptr;
   for (const auto& active : _pickUps->ActivePickUps()) {
     if (!active.PickUp || _carrier->IsPickedUp(active.PickUp)) continue;
     glm::vec3 p = active.PickUp->GetTransform().Position();
@@ -118,19 +106,61 @@ bool DigPilot::NearestFreePickUp(const glm::vec3& from, glm::vec3& out) const {
     if (d < best) {
       best = d;
       out = p;
-      found = true;
+      nearest = active.PickUp;
     }
   }
-  return found;
+  return nearest;
+}
+
+// Still lying loose in the cave, wherever it has rolled to.
+bool DigPilot::IsFree(const Gameplay::PickUpController* pickUp, glm::vec3& at) const {
+  for (const auto& active : _pickUps->ActivePickUps()) {
+    if (active.PickUp != pickUp) continue;
+    if (_carrier->IsPickedUp(pickUp)) return false;
+    at = pickUp->GetTransform().Position();
+    return true;
+  }
+  return false;
+}
+
+bool DigPilot::ChoosePickUp(const glm::vec3& from, glm::vec3& out) {
+  if (!_pickUp || !IsFree(_pickUp, out)) _pickUp = NearestFreePickUp(from, out);
+  return _pickUp != nullptr;
+}
+
+Gameplay::IntRect DigPilot::PlanBounds() const {
+  Gameplay::IntRect bounds = _map->Bounds();
+  for (IntVec2 c : _openAboveGround) bounds = bounds.Union(Gameplay::IntRect(c.x, c.y, 1, 1));
+  return bounds;
 }
 
 bool DigPilot::PlanTo(IntVec2 goal) {
-  Gameplay::IntRect bounds = _map->Bounds();
-  for (IntVec2 c : _openAboveGround) bounds = bounds.Union(Gameplay::IntRect(c.x, c.y, 1, 1));
+  const Gameplay::IntRect bounds = PlanBounds();
   _pathIndex = 0;
   _goalCell = goal;
+  // A consistent heuristic expands a cell at most once: with the whole area as budget, a
+  // failed search means unreachable, not far.
   return _pathfinder.Find(
-      HeroCell(), goal, bounds, [this](IntVec2 from, IntVec2 to) { return StepCost(from, to); }, _path);
+      HeroCell(), goal, bounds, [this](IntVec2 from, IntVec2 to) { return StepCost(from, to); }, _path, bounds.Count());
+}
+
+// The deposit chosen earlier while it stands and can be reached; otherwise the nearest one by
+// the cost of getting there, searched only when a broken tile may have changed the answer.
+bool DigPilot::PlanToDeposit() {
+  if (_deposit && IsDeposit(*_deposit) && PlanTo(*_deposit)) return true;
+  _deposit.reset();
+  if (_depositsExhausted) return false;
+  IntVec2 found;
+  _pathIndex = 0;
+  if (!_pathfinder.FindNearest(
+          HeroCell(), PlanBounds(), [this](IntVec2 from, IntVec2 to) { return StepCost(from, to); },
+          [this](IntVec2 cell) { return IsDeposit(cell); }, _path, found)) {
+    _depositsExhausted = true;
+    return false;
+  }
+  _deposit = found;
+  _goalCell = found;
+  return true;
 }
 
 void DigPilot::ChooseGoal() {
@@ -138,14 +168,16 @@ void DigPilot::ChooseGoal() {
   const int carried = _carrier->GrabbedCount();
   const int limit = carrySize ? std::max(1, static_cast<int>(carrySize->Value())) : 3;
   const glm::vec3 heroPos = _hero->GetTransform().Position();
+  const IntVec2 camp = CellOf(_dropArea->GetTransform().Position());
   glm::vec3 pickUp;
-  IntVec2 deposit;
-  if (carried < limit && NearestFreePickUp(heroPos, pickUp) && PlanTo(CellOf(pickUp)))
+  if (carried < limit && ChoosePickUp(heroPos, pickUp) && PlanTo(CellOf(pickUp)))
     _goal = Goal::PickUp;
-  else if (carried > 0 && PlanTo(CellOf(_dropArea->GetTransform().Position())))
+  else if (carried > 0 && PlanTo(camp))
     _goal = Goal::Deliver;
-  else if (NearestDeposit(HeroCell(), deposit) && PlanTo(deposit))
+  else if (PlanToDeposit())
     _goal = Goal::Deposit;
+  else if (PlanTo(camp))
+    _goal = Goal::Camp;
   else {
     _goal = Goal::None;
     _path.clear();
@@ -191,7 +223,8 @@ bool DigPilot::Update() {
   if (!_hero && !FindScene()) return false;
   if (!_hero || !_hero->GetGameObject().ActiveInHierarchy()) return false;
 
-  if (--_replanIn <= 0 || _pathIndex >= _path.size()) {
+  // Waiting at the camp, the plan only needs the regular look for new work.
+  if (--_replanIn <= 0 || (_pathIndex >= _path.size() && _goal != Goal::Camp)) {
     ChooseGoal();
     _replanIn = ReplanFrames;
   }

@@ -2,11 +2,13 @@
 #include "autoplay/CavePathfinder.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
+#include "gameplay/cave/IntRect.h"
 #include "gameplay/cave/IntVec2.h"
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <memory>
+#include <optional>
 #include <unordered_set>
 #include <vector>
 
@@ -18,6 +20,7 @@ class PickUpManager;
 class Map;
 class TileResourceMap;
 class DropAreaController;
+class PickUpController;
 } // namespace Gameplay
 namespace Kiv::Currency {
 class CurrencyModel;
@@ -35,8 +38,8 @@ struct AutoplaySummary;
 
 // Plays one gameplay scene's dig run through the joystick's pointer path, as a finger would:
 // digs toward the nearest deposit, collects the pick-ups, flies back to the drop area and
-// delivers, repeats. The scene's objects are found by type, its bindings through the
-// injector; what it achieves is added to the summary.
+// delivers, repeats; once no deposit is reachable it waits at the camp. The scene's objects are
+// found by type, its bindings through the injector; what it achieves is added to the summary.
 class DigPilot {
 public:
   DigPilot(std::shared_ptr<Kiv::Injection::Injector> injector, AutoplaySummary& summary);
@@ -47,18 +50,25 @@ public:
   // False while the scene has no hero to fly (not a gameplay scene, or not built yet).
   bool Update();
 
+  // What planning has cost so far.
+  const CavePathfinder& Pathfinder() const { return _pathfinder; }
+
 private:
-  enum class Goal { None, Deposit, PickUp, Deliver };
+  enum class Goal { None, Deposit, PickUp, Deliver, Camp };
 
   bool FindScene();
   void ChooseGoal();
+  Gameplay::IntRect PlanBounds() const;
   bool PlanTo(Gameplay::IntVec2 goal);
+  bool PlanToDeposit();
   int StepCost(Gameplay::IntVec2 from, Gameplay::IntVec2 to) const;
+  bool IsDeposit(Gameplay::IntVec2 cell) const;
   glm::vec2 SteerDirection();
   void Steer(glm::vec2 direction);
   void RecordBalance();
-  bool NearestDeposit(Gameplay::IntVec2 from, Gameplay::IntVec2& out) const;
-  bool NearestFreePickUp(const glm::vec3& from, glm::vec3& out) const;
+  bool ChoosePickUp(const glm::vec3& from, glm::vec3& out);
+  bool IsFree(const Gameplay::PickUpController* pickUp, glm::vec3& at) const;
+  const Gameplay::PickUpController* NearestFreePickUp(const glm::vec3& from, glm::vec3& out) const;
   Gameplay::IntVec2 HeroCell() const;
 
   Engine::Handle<Gameplay::HeroController> _hero;
@@ -82,6 +92,12 @@ private:
   Goal _goal = Goal::None;
   Gameplay::IntVec2 _goalCell{0, 0};
   int _replanIn = 0;
+  // Targets are kept until reached or gone: choosing afresh at every replan lets two targets
+  // of nearly equal distance take turns, and the hero hovers between them for ever.
+  std::optional<Gameplay::IntVec2> _deposit;
+  const Gameplay::PickUpController* _pickUp = nullptr;
+  // No deposit was reachable, and no tile has broken since: searching again would find none.
+  bool _depositsExhausted = false;
 
   bool _pointerDown = false;
   glm::vec2 _anchor{0.0f};
