@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <fstream>
+#include <limits>
 #include <stb_truetype.h>
 #include <stdexcept>
 
@@ -67,7 +69,7 @@ Font::Font(std::string name, const std::filesystem::path& file)
   _descent = float(descent) * perPixel;
   _lineHeight = float(ascent - descent + gap) * perPixel;
   ReadGlyphs();
-  ReadKerning();
+  _asciiKerning.assign(size_t(AsciiCount * AsciiCount), std::numeric_limits<float>::quiet_NaN());
   LayoutAtlas();
 }
 
@@ -108,17 +110,6 @@ void Font::ReadGlyphs() {
   _fallback = GlyphIndex('?');
 }
 
-void Font::ReadKerning() {
-  _asciiKerning.assign(size_t(AsciiCount * AsciiCount), 0.0f);
-  const float perPixel = _impl->Scale / _baseSize;
-  std::array<int, AsciiCount> glyphs{};
-  for (int c = 0; c < AsciiCount; ++c) glyphs[size_t(c)] = stbtt_FindGlyphIndex(&_impl->Info, c + AsciiFirst);
-  for (int a = 0; a < AsciiCount; ++a)
-    for (int b = 0; b < AsciiCount; ++b)
-      _asciiKerning[size_t(a * AsciiCount + b)] =
-          float(stbtt_GetGlyphKernAdvance(&_impl->Info, glyphs[size_t(a)], glyphs[size_t(b)])) * perPixel;
-}
-
 int Font::GlyphIndex(char32_t codepoint) const {
   auto it = std::lower_bound(_glyphs.begin(), _glyphs.end(), codepoint,
                              [](const Glyph& g, char32_t cp) { return g.Codepoint < cp; });
@@ -134,8 +125,15 @@ const Glyph& Font::GetGlyph(char32_t codepoint) const {
 
 float Font::Kerning(char32_t left, char32_t right, float pixelSize) const {
   const auto ascii = [](char32_t c) { return c >= char32_t(AsciiFirst) && c < char32_t(AsciiFirst + AsciiCount); };
-  if (ascii(left) && ascii(right))
-    return _asciiKerning[size_t(int(left - AsciiFirst) * AsciiCount + int(right - AsciiFirst))] * pixelSize;
+  if (ascii(left) && ascii(right)) {
+    // Filled as pairs are first met: most of the table is never asked for.
+    float& kerning = _asciiKerning[size_t(int(left - AsciiFirst) * AsciiCount + int(right - AsciiFirst))];
+    if (std::isnan(kerning))
+      kerning = float(stbtt_GetGlyphKernAdvance(&_impl->Info, stbtt_FindGlyphIndex(&_impl->Info, int(left)),
+                                                stbtt_FindGlyphIndex(&_impl->Info, int(right)))) *
+                _impl->Scale / _baseSize;
+    return kerning * pixelSize;
+  }
   const int a = GlyphIndex(left), b = GlyphIndex(right);
   if (a < 0 || b < 0) return 0.0f;
   return float(

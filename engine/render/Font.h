@@ -71,7 +71,6 @@ public:
 private:
   struct Impl;
   void ReadGlyphs();
-  void ReadKerning();
   void LayoutAtlas();
   void RasteriseAtlas() const;
   int GlyphIndex(char32_t codepoint) const;
@@ -85,7 +84,8 @@ private:
   float _lineHeight = 0.0f;
   std::vector<Glyph> _glyphs; // sorted by code point
   int _fallback = 0;
-  std::vector<float> _asciiKerning; // (left - 32) * 95 + (right - 32), per pixel of size
+  // (left - 32) * 95 + (right - 32), per pixel of size; NaN until first asked for.
+  mutable std::vector<float> _asciiKerning;
   int _atlasHeight = 1;
   mutable std::shared_ptr<Texture> _atlas; // a cache: made when first drawn
 };
