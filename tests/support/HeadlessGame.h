@@ -22,7 +22,7 @@
 
 namespace TestSupport {
 
-// The game as `driller --headless` starts it: null renderer and audio, the synthesised clips,
+// The game as `driller --headless` starts it: null renderer and audio, silent clips,
 // the frame-loop services, every template and scene, and a data folder of its own (removed
 // afterwards), so tests and benchmarks measure the frames the player's device runs.
 // Header-only so that test and benchmark binaries need no extra target; link content,
