@@ -144,7 +144,9 @@ TEST_F(CombatTest, AnAttackerDestroyedWithoutUnregisteringIsDropped) {
   TestUnit& kept = Attacker("Kept", {0.6f, 0, 0});
   kept.mode = CollisionMode::Move;
   TestUnit& victim = Unit("Victim", {0, 0, 0}, 0.3f);
-  victim.onDamaged = [&] { Engine::GameObject::Destroy(&doomed.GetGameObject()); };
+  victim.onDamaged = [&, life = Engine::Handle<TestUnit>(&doomed)] {
+    if (life) Engine::GameObject::Destroy(&life->GetGameObject());
+  };
   Frames(3);
   EXPECT_EQ(manager->BodyCount(), 1u);
   EXPECT_EQ(kept.notified.size(), 3u);

@@ -1,3 +1,8 @@
+#include "engine/anim/Tweens.h"
+#include "engine/render/ParticleSystem.h"
+#include "gameplay/combat/WeaponViewController.h"
+#include "lib/feedback/VfxController.h"
+#include "lib/feedback/VfxManager.h"
 #include "tests/gameplay/combat/ProjectileFixture.h"
 
 #include <stdexcept>
@@ -108,6 +113,67 @@ TEST_F(WeaponTest, AWeaponWithoutMuzzlesIsRefusedWhenCreated) {
   } catch (const std::logic_error& e) {
     EXPECT_STREQ(e.what(), "Direction missing for weapon Bare template");
   }
+}
+
+} // namespace
+
+namespace {
+
+using CombatTests::ProjectileTest;
+
+// The view of a one-muzzle weapon: a recoiling barrel and a muzzle flash.
+class WeaponViewTest : public ProjectileTest {
+protected:
+  void SetUp() override {
+    ProjectileTest::SetUp();
+    Engine::Tweens::Install();
+    flash = &Engine::Templates::Register("TestFlash", [](Engine::GameObject& root) {
+      root.AddComponent<Kiv::VuvivOre::VfxController>();
+      auto* particles = root.AddComponent<Engine::ParticleSystem>();
+      particles->playOnAwake = false;
+      particles->duration = 0.1f;
+      particles->bursts = {{0.0f, 2}};
+    });
+    weapon = &Weapon();
+    barrel = &Engine::GameObject::Create("Barrel", &weapon->GetTransform())->GetTransform();
+    Engine::GameObject& go = weapon->GetGameObject();
+    go.SetActive(false);
+    view = go.AddComponent<Gameplay::WeaponViewController>();
+    view->weaponController = weapon;
+    view->shootVfx = flash;
+    view->muzzleFlashRoot = weapon->directions[0];
+    view->shakeScaleTarget = barrel;
+    go.SetActive(true);
+  }
+
+  const Engine::Template* flash = nullptr;
+  Gameplay::WeaponController* weapon = nullptr;
+  Gameplay::WeaponViewController* view = nullptr;
+  Engine::Transform* barrel = nullptr;
+};
+
+TEST_F(WeaponViewTest, EachVolleyFlashesAtTheMuzzleAndPunchesTheBarrel) {
+  Frames(32);
+  ASSERT_EQ(projectiles->ActiveProjectiles().size(), 1u);
+  EXPECT_EQ(Kiv::VuvivOre::VfxManager::Instance().ActiveCount(), 1u);
+  EXPECT_TRUE(Engine::Tweens::IsTweening(barrel));
+  Frames(2);
+  EXPECT_NE(barrel->LocalScale(), glm::vec3(1.0f));
+  // 0.15 s later the punch is over and the barrel back to its size.
+  Frames(10);
+  EXPECT_FALSE(Engine::Tweens::IsTweening(barrel));
+  EXPECT_NEAR(glm::length(barrel->LocalScale() - glm::vec3(1.0f)), 0.0f, 1e-5f);
+}
+
+TEST_F(WeaponViewTest, ADestroyedViewLeavesTheWeaponFiringAndTheBarrelAtRest) {
+  Frames(34);
+  ASSERT_TRUE(Engine::Tweens::IsTweening(barrel));
+  Engine::GameObject::DestroyComponent(view);
+  Frames(1);
+  EXPECT_FALSE(Engine::Tweens::IsTweening(barrel));
+  EXPECT_NEAR(glm::length(barrel->LocalScale() - glm::vec3(1.0f)), 0.0f, 1e-5f);
+  Frames(32);
+  EXPECT_EQ(projectiles->ActiveProjectiles().size(), 2u);
 }
 
 } // namespace
