@@ -5,7 +5,14 @@
 namespace Gameplay {
 
 void TileBreakVfxController::SetInfo(const TileBreakInfo& tileBreakInfo) {
-  if (mainParticle) mainParticle->startColor = tileBreakInfo.startColor;
+  if (!mainParticle) return;
+  mainParticle->startColor = tileBreakInfo.startColor;
+  // The pool starts a burst as it hands it out, before its colour is known: those particles
+  // would carry the previous break's colour, so the burst is emitted again in this one.
+  if (mainParticle->IsPlaying()) {
+    mainParticle->Stop(true);
+    mainParticle->Play();
+  }
 }
 
 void TileBreakVfxController::Play(const Engine::Template& vfxTemplate, const glm::vec3& position,

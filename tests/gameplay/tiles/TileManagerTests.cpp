@@ -189,6 +189,10 @@ TEST_F(TileTest, DepositsReleaseTheirQuantityAtTheirCell) {
     ASSERT_NE(burst, nullptr);
     EXPECT_EQ(burst->mainParticle->startColor, glm::vec4(1, 0, 0, 1));
     EXPECT_TRUE(burst->mainParticle->IsAlive());
+    // The particles themselves carry the deposit's colour, not whatever the pooled burst held.
+    ASSERT_GT(burst->mainParticle->ParticleCount(), 0);
+    for (int i = 0; i < burst->mainParticle->ParticleCount(); ++i)
+      EXPECT_EQ(glm::vec4(burst->mainParticle->GetParticle(i).StartColor), glm::vec4(1, 0, 0, 1));
     TearDown();
   }
 }
