@@ -17,7 +17,8 @@ class GameObject : public Object {
 public:
   /// A new object in the active scene (or in the parent's scene), active unless told otherwise.
   static GameObject* Create(std::string name, Transform* parent = nullptr, bool active = true);
-  /// Deferred: disables now, destroys with its children at the end of the frame.
+  /// Deferred: the object stays as it is until the end of the frame, then it and its children
+  /// are disabled and destroyed.
   static void Destroy(GameObject* obj);
   /// Moves the object's root hierarchy into the persistent scene, which survives loads.
   static void DontDestroyOnLoad(GameObject* obj);
