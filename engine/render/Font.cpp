@@ -131,7 +131,7 @@ float Font::Kerning(char32_t left, char32_t right, float pixelSize) const {
     if (std::isnan(kerning))
       kerning = float(stbtt_GetGlyphKernAdvance(&_impl->Info, stbtt_FindGlyphIndex(&_impl->Info, int(left)),
                                                 stbtt_FindGlyphIndex(&_impl->Info, int(right)))) *
-                _impl->Scale / _baseSize;
+                (_impl->Scale / _baseSize);
     return kerning * pixelSize;
   }
   const int a = GlyphIndex(left), b = GlyphIndex(right);
