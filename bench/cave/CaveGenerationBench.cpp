@@ -4,6 +4,7 @@
 #include "gameplay/cave/Map.h"
 #include "gameplay/cave/RoomMap.h"
 #include "gameplay/cave/TileResourceMap.h"
+#include "tests/support/SampleCaveDeposits.h"
 
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -15,14 +16,8 @@ namespace {
 struct CaveBench {
   CaveBench() {
     Engine::Runtime::Reset();
-    config.tileResources = {{"Copper", "CopperDeposit", "CopperPickUp"}, {"Iron", "IronDeposit", "IronPickUp"}};
-    const TileResourceData& copper = config.tileResources[0];
-    const TileResourceData& iron = config.tileResources[1];
     generator = Engine::GameObject::Create("Cave")->AddComponent<CaveGenerator>();
-    generator->settings.tileResourceConfigData = &config;
-    generator->settings.tileResourceGenDataList = {{{{{3, {&copper, 1}}, {1, {&iron, 1}}}}, 1},
-                                                   {{{{1, {&copper, 1}}, {3, {&iron, 1}}}}, 6}};
-    generator->settings.tileResourceQuantity = {{&copper, 2.0f, {1.0f, 1.1f}}, {&iron, 1.0f, {1.0f, 1.05f}}};
+    sampleDeposits.ApplyTo(*generator);
   }
   ~CaveBench() { Engine::Runtime::Reset(); }
 
@@ -39,7 +34,7 @@ struct CaveBench {
     depositCount += static_cast<int64_t>(deposits->Count());
   }
 
-  TileResourceConfigData config;
+  TestSupport::SampleCaveDeposits sampleDeposits;
   CaveGenerator* generator = nullptr;
   uint64_t seed = 1234;
   int64_t cells = 0;

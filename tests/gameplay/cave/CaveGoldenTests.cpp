@@ -8,6 +8,7 @@
 #include "gameplay/cave/TileResourceMap.h"
 #include "lib/audio/AudioData.h"
 #include "tests/support/HeadlessGame.h"
+#include "tests/support/SampleCaveDeposits.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>
@@ -66,14 +67,8 @@ class CaveGoldenTest : public ::testing::Test {
 protected:
   void SetUp() override {
     Engine::Runtime::Reset();
-    config.tileResources = {{"Copper", "CopperDeposit", "CopperPickUp"}, {"Iron", "IronDeposit", "IronPickUp"}};
-    const TileResourceData& copper = config.tileResources[0];
-    const TileResourceData& iron = config.tileResources[1];
     generator = Engine::GameObject::Create("Cave")->AddComponent<CaveGenerator>();
-    generator->settings.tileResourceConfigData = &config;
-    generator->settings.tileResourceGenDataList = {{{{{3, {&copper, 1}}, {1, {&iron, 1}}}}, 1},
-                                                   {{{{1, {&copper, 1}}, {3, {&iron, 1}}}}, 6}};
-    generator->settings.tileResourceQuantity = {{&copper, 2.0f, {1.0f, 1.1f}}, {&iron, 1.0f, {1.0f, 1.05f}}};
+    sampleDeposits.ApplyTo(*generator);
   }
   void TearDown() override { Engine::Runtime::Reset(); }
 
@@ -86,7 +81,7 @@ protected:
     return CaveHash::Of(map, deposits);
   }
 
-  TileResourceConfigData config;
+  TestSupport::SampleCaveDeposits sampleDeposits;
   CaveGenerator* generator = nullptr;
 };
 

@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "lib/toolbox/MainThreadDispatcher.h"
 #include "lib/toolbox/RoutineExtensions.h"
+#include "tests/lib/toolbox/SceneFixture.h"
 
 #include <chrono>
 #include <gtest/gtest.h>
@@ -17,20 +18,7 @@
 using namespace Kiv::Toolbox;
 
 namespace {
-class SceneTest : public ::testing::Test {
-protected:
-  void SetUp() override {
-    Engine::Runtime::Reset();
-    Engine::SceneManager::Register("S", [](Engine::Scene&) {});
-    Engine::SceneManager::LoadSceneNow("S");
-    _owner = Engine::GameObject::Create("owner")->AddComponent<Engine::Component>();
-  }
-  void TearDown() override { Engine::Runtime::Reset(); }
-  void Frames(int n, float dt = 0.1f) {
-    for (int i = 0; i < n; ++i) Engine::FrameLoop::RunFrame(dt);
-  }
-  Engine::Component* _owner = nullptr;
-};
+using ToolboxTests::SceneTest;
 
 // Starts a frame wait from one place in the frame and notes when and where it fires.
 enum class StartSite { BetweenFrames, Update, Routine, LateUpdate };

@@ -7,6 +7,7 @@
 #include "lib/toolbox/AsyncOperationExtensions.h"
 #include "lib/toolbox/IteratorExtensions.h"
 #include "lib/toolbox/RoutineExtensions.h"
+#include "tests/lib/toolbox/SceneFixture.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -128,17 +129,9 @@ TEST(ExecuteInline, GivesUpAfterTheTimeoutAndSaysSo) {
 }
 
 namespace {
-class StartRoutineTest : public ::testing::Test {
+class StartRoutineTest : public ToolboxTests::SceneTest {
 protected:
-  void SetUp() override {
-    Engine::Runtime::Reset();
-    Engine::SceneManager::Register("S", [](Engine::Scene&) {});
-    Engine::SceneManager::LoadSceneNow("S");
-    _owner = Engine::GameObject::Create("owner")->AddComponent<Engine::Component>();
-  }
-  void TearDown() override { Engine::Runtime::Reset(); }
-  void Frame() { Engine::FrameLoop::RunFrame(0.02f); }
-  Engine::Component* _owner = nullptr;
+  static void Frame() { Frames(1, 0.02f); }
 };
 } // namespace
 
