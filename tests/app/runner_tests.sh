@@ -72,9 +72,17 @@ bad "unknown option '--fast'" --fast
 # scenes shut down and saved (no crash on the way out).
 # In the sanitizer build the GL driver, unloaded before the leak check, leaves nameless leaks;
 # this case is about the way out, which the address checks still watch.
+# The case runs on a display of its own rather than under xvfb-run, whose exit code replaces
+# the game's when it fails to clean up after itself (seen on a loaded machine).
 touch "$work/file"
-ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" xvfb-run -a "$driller" --frames 5 --screenshot "$work/file/shot.png" --data-dir "$work/fatal" >"$log" 2>&1
+Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+xvfb=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+DISPLAY=":$(cat "$work/display")" ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" \
+  "$driller" --frames 5 --screenshot "$work/file/shot.png" --data-dir "$work/fatal" >"$log" 2>&1
 code=$?
+kill $xvfb 2>/dev/null
+wait $xvfb 2>/dev/null
 [ $code -eq 1 ] || fail "a failed screenshot exited $code, not 1"
 [ "$(grep -c "^driller: fatal: could not write the screenshot $work/file/shot.png$" "$log")" -eq 1 ] ||
   fail "no single fatal line for the screenshot: $(tail -3 "$log")"
