@@ -3,9 +3,9 @@
 #include "frame/InjectPoints.h"
 #include "gameplay/upgrades/IUpgradeProvider.h"
 
+#include <cstddef>
 #include <functional>
 #include <map>
-#include <ranges>
 #include <span>
 #include <unordered_map>
 #include <vector>
@@ -37,12 +37,60 @@ public:
   // provider of the same UpgradeTypeData is registered already (and then changes nothing).
   void RegisterProvider(const IUpgradeProvider& upgradeProvider, Validator validator = {});
 
+  // The offered upgrades of one provider, filtered as they are iterated, so walking them (the
+  // badges do, every frame) allocates nothing.
+  class OfferedUpgrades {
+  public:
+    class Iterator {
+    public:
+      using value_type = UpgradeData;
+      using difference_type = std::ptrdiff_t;
+
+      Iterator() = default;
+      Iterator(const UpgradeData* at, const UpgradeData* end, const Validator* validator)
+          : _at(at), _end(end), _validator(validator) {
+        SkipRefused();
+      }
+      const UpgradeData& operator*() const { return *_at; }
+      Iterator& operator++() {
+        ++_at;
+        SkipRefused();
+        return *this;
+      }
+      Iterator operator++(int) {
+        Iterator before = *this;
+        ++*this;
+        return before;
+      }
+      bool operator==(const Iterator& other) const { return _at == other._at; }
+
+    private:
+      void SkipRefused() {
+        while (_at != _end && *_validator && !(*_validator)(*_at)) ++_at;
+      }
+
+      const UpgradeData* _at = nullptr;
+      const UpgradeData* _end = nullptr;
+      const Validator* _validator = nullptr;
+    };
+
+    OfferedUpgrades(std::span<const UpgradeData> upgrades, const Validator& validator)
+        : _upgrades(upgrades), _validator(&validator) {}
+    Iterator begin() const { return {_upgrades.data(), _upgrades.data() + _upgrades.size(), _validator}; }
+    Iterator end() const {
+      const UpgradeData* last = _upgrades.data() + _upgrades.size();
+      return {last, last, _validator};
+    }
+
+  private:
+    std::span<const UpgradeData> _upgrades;
+    const Validator* _validator;
+  };
+
   // The offered upgrades of the provider of that type, in list order, evaluated as iterated.
   // Throws std::out_of_range when no registered provider has the type.
-  auto GetUpgradesByType(const UpgradeTypeData& upgradeTypeData) const {
-    const Validator* validator = &ValidatorOf(upgradeTypeData);
-    return ProviderOf(upgradeTypeData).Upgrades() |
-           std::views::filter([validator](const UpgradeData& u) { return !*validator || (*validator)(u); });
+  OfferedUpgrades GetUpgradesByType(const UpgradeTypeData& upgradeTypeData) const {
+    return {ProviderOf(upgradeTypeData).Upgrades(), ValidatorOf(upgradeTypeData)};
   }
 
   // The stored level, or 1 for an upgrade never bought.
