@@ -2,6 +2,7 @@
 #include "content/icons/GameIcons.h"
 #include "content/run/CampBounds.h"
 #include "content/run/CampLooks.h"
+#include "content/run/DigCameraFit.h"
 #include "content/run/DigDebugOptions.h"
 #include "content/run/DigStartup.h"
 #include "content/run/MusicLoop.h"
@@ -88,6 +89,9 @@ void BuildCameras(Engine::Transform& hero) {
   vcam->followOffset = {0.0f, -0.8f, -12.0f};
   vcam->followDamping = {0.25f, 0.25f, 0.0f};
   vcam->SetFollow(&hero);
+  auto* fit = dig->AddComponent<DigCameraFit>();
+  fit->virtualCamera = vcam;
+  fit->baseDistance = -vcam->followOffset.z;
   dig->AddComponent<Kiv::Injection::AutoBinder>()->Add(vcam, Gameplay::InjectConstant::MainCamera);
   dig->SetActive(true);
   hero.GetGameObject().AddComponent<Kiv::Injection::AutoBinder>()->Add(&hero, Gameplay::InjectConstant::CameraTarget);

@@ -1,0 +1,26 @@
+#include "content/run/DigCameraFit.h"
+
+#include "engine/camera/VirtualCamera.h"
+#include "engine/render/RenderSystem.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/glm.hpp>
+
+namespace Content {
+
+float DigCameraDistance(float fieldOfViewDegrees, float aspect, float minColumns, float baseDistance) {
+  const float halfHeightPerMetre = std::tan(glm::radians(fieldOfViewDegrees) * 0.5f);
+  if (aspect <= 0.0f || halfHeightPerMetre <= 0.0f) return baseDistance;
+  // The width seen at distance d is 2 d tan(fov / 2) aspect.
+  return std::max(baseDistance, minColumns / (2.0f * halfHeightPerMetre * aspect));
+}
+
+void DigCameraFit::Update() {
+  if (!virtualCamera) return;
+  const glm::ivec2 screen = Engine::RenderSystem::ScreenSize();
+  const float aspect = screen.y > 0 ? float(screen.x) / float(screen.y) : 0.0f;
+  virtualCamera->followOffset.z = -DigCameraDistance(virtualCamera->fieldOfView, aspect, minColumns, baseDistance);
+}
+
+} // namespace Content
