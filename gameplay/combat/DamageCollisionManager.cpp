@@ -29,11 +29,15 @@ void DamageCollisionManager::Awake() {
   _bodies.reserve(ReservedBodies);
   _unregisteredBodies.reserve(ReservedBodies);
   _collisionInfoBuffer.reserve(ReservedHits);
+  _roles = &Kiv::Toolbox::CollectionPools::GetDictionary<const Engine::GameObject*, Roles>();
+  _roles->reserve(ReservedBodies);
 }
 
 void DamageCollisionManager::OnDestroy() {
   Release(_registeredCollisions);
   Release(_buffer);
+  if (_roles) _roles->Dispose();
+  _roles = nullptr;
 }
 
 void DamageCollisionManager::Register(Engine::Collider& body) { _bodies.push_back({&body, Engine::Handle(&body)}); }
@@ -48,6 +52,7 @@ bool DamageCollisionManager::IsUnregistered(const Engine::Collider* body) const 
 
 void DamageCollisionManager::Update() {
   _collisionInfoBuffer.clear();
+  _roles->clear();
   for (size_t i = _bodies.size(); i-- > 0;) {
     Engine::Collider* body = _bodies[i].Life.Get();
     if (!body || IsUnregistered(_bodies[i].Ptr)) continue;
@@ -59,12 +64,20 @@ void DamageCollisionManager::Update() {
   DropUnregistered();
 }
 
+const DamageCollisionManager::Roles& DamageCollisionManager::RolesOf(const Engine::GameObject& root) {
+  auto [it, added] = _roles->try_emplace(&root);
+  if (added)
+    it->second = {root.GetComponent<IUnitTeamController>(), root.GetComponent<IUnitAttack>(),
+                  root.GetComponent<IUnitHp>()};
+  return it->second;
+}
+
 void DamageCollisionManager::CheckForCollision(Engine::Collider& body) {
   Engine::GameObject& root = RootOf(body);
-  const auto* teamController = root.GetComponent<IUnitTeamController>();
-  if (!teamController) throw std::logic_error("a unit needs to be part of a team");
-  const TeamData team = teamController->TeamData();
-  IUnitAttack* attack = root.GetComponent<IUnitAttack>();
+  const Roles& roles = RolesOf(root);
+  if (!roles.Team) throw std::logic_error("a unit needs to be part of a team");
+  const TeamData team = roles.Team->TeamData();
+  IUnitAttack* attack = roles.Attack;
   // A paused attacker queries nothing, so an Enter-mode one forgets its contacts.
   if (!attack || !attack->CanAttack()) return;
   const bool enterMode = attack->CollisionMode() == CollisionMode::Enter;
@@ -75,10 +88,9 @@ void DamageCollisionManager::CheckForCollision(Engine::Collider& body) {
     if (!(enterMode && IsRegistered(_registeredCollisions, body, other))) {
       Engine::GameObject& victimRoot = RootOf(other);
       if (&victimRoot == &root) continue;
-      if (const auto* victimTeam = victimRoot.GetComponent<IUnitTeamController>();
-          victimTeam && victimTeam->TeamData() == team)
-        continue;
-      IUnitHp* victimHp = victimRoot.GetComponent<IUnitHp>();
+      const Roles& victim = RolesOf(victimRoot);
+      if (victim.Team && victim.Team->TeamData() == team) continue;
+      IUnitHp* victimHp = victim.Hp;
       if (IsDown(victimHp)) continue;
       _collisionInfoBuffer.push_back({&root.GetTransform(), &victimRoot.GetTransform(), victimHp, attack});
       if (!enterMode) continue;

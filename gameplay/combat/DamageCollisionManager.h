@@ -9,6 +9,7 @@
 
 namespace Engine {
 class Collider;
+class GameObject;
 class Transform;
 } // namespace Engine
 
@@ -16,6 +17,7 @@ namespace Gameplay {
 
 class IUnitAttack;
 class IUnitHp;
+class IUnitTeamController;
 
 // Every fight goes through here: each frame each registered body that can attack asks which
 // colliders it overlaps, those of another team with health left become hits, and the hits are
@@ -58,6 +60,16 @@ private:
     Engine::Handle<Engine::Collider> Life;
   };
 
+  // A unit's roles, looked up once per frame: nothing the check phase calls adds or removes
+  // components, and a dynamic_cast per overlap was most of the frame.
+  struct Roles {
+    const IUnitTeamController* Team = nullptr;
+    IUnitAttack* Attack = nullptr;
+    IUnitHp* Hp = nullptr;
+  };
+  using RoleMap = Kiv::Toolbox::CollectionPools::Dictionary<const Engine::GameObject*, Roles>;
+
+  const Roles& RolesOf(const Engine::GameObject& root);
   void CheckForCollision(Engine::Collider& body);
   int Query(const Engine::Collider& body);
   void ApplyHit();
@@ -73,6 +85,7 @@ private:
   std::array<Engine::Collider*, MaxResults> _results{};
   ContactMap* _registeredCollisions = nullptr;
   ContactMap* _buffer = nullptr;
+  RoleMap* _roles = nullptr;
   std::vector<CollisionInfo> _collisionInfoBuffer;
 };
 
