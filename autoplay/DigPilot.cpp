@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "frame/Injector.h"
 #include "gameplay/cave/Map.h"
@@ -31,6 +32,14 @@ namespace {
 constexpr int ReplanFrames = 20;
 constexpr int DigCost = 5;
 constexpr float PickUpSearchRadius = 14.0f;
+// Game seconds of pursuit before a pick-up is given up. A plain cap rather than one scaled by
+// path length: a pick-up lies within PickUpSearchRadius, so even a dug approach takes a few
+// seconds, and the cap leaves a wide margin over it. Deposits need no such guard: a deposit
+// the path reaches is mined by getting there, and deep ones take honest trips of minutes.
+constexpr float PickUpTimeLimit = 20.0f;
+// Longer than giving up, in turn, every pick-up one deposit scatters, so they are not retried
+// in a ring while the cave has other work.
+constexpr float RefusalSeconds = 300.0f;
 
 IntVec2 CellOf(const glm::vec3& p) { return IntVec2::ToIntVec2(p); }
 } // namespace
@@ -100,7 +109,7 @@ const Gameplay::PickUpController* DigPilot::NearestFreePickUp(const glm::vec3& f
   float best = PickUpSearchRadius;
   const Gameplay::PickUpController* nearest = nullptr;
   for (const auto& active : _pickUps->ActivePickUps()) {
-    if (!active.PickUp || _carrier->IsPickedUp(active.PickUp)) continue;
+    if (!active.PickUp || _carrier->IsPickedUp(active.PickUp) || IsRefused(active.PickUp)) continue;
     glm::vec3 p = active.PickUp->GetTransform().Position();
     float d = glm::distance(p, from);
     if (d < best) {
@@ -163,6 +172,29 @@ bool DigPilot::PlanToDeposit() {
   return true;
 }
 
+bool DigPilot::IsRefused(const Gameplay::PickUpController* pickUp) const {
+  return std::any_of(_refused.begin(), _refused.end(),
+                     [&](const Refusal& r) { return r.pickUp == pickUp && r.until > _clock; });
+}
+
+void DigPilot::Refuse(const Gameplay::PickUpController* pickUp) {
+  _refused[_nextRefusal] = {pickUp, _clock + RefusalSeconds};
+  _nextRefusal = (_nextRefusal + 1) % _refused.size();
+  _replanIn = 0;
+}
+
+// Only time spent going for the pick-up counts: it waits while the load is delivered.
+void DigPilot::GiveUpOverduePickUp(float dt) {
+  if (_pickUp != _timedPickUp) {
+    _timedPickUp = _pickUp;
+    _pickUpPursuedFor = 0.0f;
+  }
+  if (_goal == Goal::PickUp && (_pickUpPursuedFor += dt) > PickUpTimeLimit) {
+    Refuse(_pickUp);
+    _pickUp = nullptr;
+  }
+}
+
 void DigPilot::ChooseGoal() {
   auto* carrySize = _injector->Get<Gameplay::Stats::ICarrySizeStatOwner>();
   const int carried = _carrier->GrabbedCount();
@@ -223,6 +255,9 @@ bool DigPilot::Update() {
   if (!_hero && !FindScene()) return false;
   if (!_hero || !_hero->GetGameObject().ActiveInHierarchy()) return false;
 
+  const float dt = Engine::Time::DeltaTime();
+  _clock += dt;
+  GiveUpOverduePickUp(dt);
   // Waiting at the camp, the plan only needs the regular look for new work.
   if (--_replanIn <= 0 || (_pathIndex >= _path.size() && _goal != Goal::Camp)) {
     ChooseGoal();

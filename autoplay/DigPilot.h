@@ -5,6 +5,7 @@
 #include "gameplay/cave/IntRect.h"
 #include "gameplay/cave/IntVec2.h"
 
+#include <array>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <memory>
@@ -67,6 +68,9 @@ private:
   void Steer(glm::vec2 direction);
   void RecordBalance();
   bool ChoosePickUp(const glm::vec3& from, glm::vec3& out);
+  void GiveUpOverduePickUp(float dt);
+  void Refuse(const Gameplay::PickUpController* pickUp);
+  bool IsRefused(const Gameplay::PickUpController* pickUp) const;
   bool IsFree(const Gameplay::PickUpController* pickUp, glm::vec3& at) const;
   const Gameplay::PickUpController* NearestFreePickUp(const glm::vec3& from, glm::vec3& out) const;
   Gameplay::IntVec2 HeroCell() const;
@@ -98,6 +102,18 @@ private:
   const Gameplay::PickUpController* _pickUp = nullptr;
   // No deposit was reachable, and no tile has broken since: searching again would find none.
   bool _depositsExhausted = false;
+
+  // A pick-up pursued for too long is given up (one jammed where the rope never reaches it
+  // would hold the bot for ever) and refused for a while, so the next one is chosen.
+  struct Refusal {
+    const Gameplay::PickUpController* pickUp = nullptr;
+    float until = 0.0f;
+  };
+  std::array<Refusal, 16> _refused{};
+  size_t _nextRefusal = 0;
+  float _clock = 0.0f;
+  const Gameplay::PickUpController* _timedPickUp = nullptr;
+  float _pickUpPursuedFor = 0.0f;
 
   bool _pointerDown = false;
   glm::vec2 _anchor{0.0f};

@@ -1,6 +1,8 @@
 #include "autoplay/AutoplayBot.h"
 #include "content/Content.h"
+#include "engine/core/SceneManager.h"
 #include "frame/InjectionContainer.h"
+#include "gameplay/hero/HeroPickUpController.h"
 #include "tests/support/HeadlessGame.h"
 
 #include <gtest/gtest.h>
@@ -40,6 +42,20 @@ TEST_F(AutoplayBotTest, ItOutlivesSceneLoadsAndPlaysEveryRunItReaches) {
   ASSERT_TRUE(FramesUntil("GameplayScene", 600));
   HeadlessGame::Frames(1200);
   EXPECT_GT(_bot.Summary().tilesBroken, firstRun);
+}
+
+// With the rope's reach switched off no pick-up can ever be grabbed: the bot gives up on the
+// ones it goes for, well within their time limit each, and goes back to digging.
+TEST_F(AutoplayBotTest, APickUpItCannotGrabIsGivenUpAndDiggingGoesOn) {
+  _game.Load("GameplayScene");
+  HeadlessGame::Frames(1200);
+  ASSERT_GT(_bot.Summary().pickUpsDelivered, 0);
+  auto* carrier = Engine::SceneManager::FindObjectOfType<Gameplay::HeroPickUpController>();
+  ASSERT_NE(carrier, nullptr);
+  carrier->layer = 0;
+  const int64_t before = _bot.Summary().tilesBroken;
+  HeadlessGame::Frames(60 * 120);
+  EXPECT_GT(_bot.Summary().tilesBroken, before + 3);
 }
 
 } // namespace
