@@ -126,6 +126,15 @@ void WriteFileAtomically(const fs::path& path, std::string_view text) {
   SyncFolder(path);
 }
 
+void WriteFileKeepingBackup(const fs::path& path, const fs::path& backup, std::string_view text, size_t maxBytes) {
+  if (text.size() > maxBytes)
+    throw FileError(fmt::format("Cannot write {}: {} bytes are more than the {} it may hold", path.string(),
+                                text.size(), maxBytes));
+  std::string previous;
+  if (ReadRegularFile(path, previous, maxBytes)) WriteFileAtomically(backup, previous);
+  WriteFileAtomically(path, text);
+}
+
 bool ReadRegularFile(const fs::path& path, std::string& text, size_t maxBytes) {
   text.clear();
   // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a writer forever.

@@ -24,6 +24,13 @@ public:
 /// a failed write leaves no temporary file behind.
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view text);
 
+/// Replaces path with text as WriteFileAtomically does, first keeping the file that was there
+/// (when it is a regular file of at most maxBytes bytes) as backup. Throws FileError, writing
+/// nothing, when text itself holds more than maxBytes bytes: the file on disk then stays one
+/// that ReadRegularFile with the same limit accepts.
+void WriteFileKeepingBackup(const std::filesystem::path& path, const std::filesystem::path& backup,
+                            std::string_view text, size_t maxBytes);
+
 /// Reads the whole of the regular file at path into text. False when nothing is there. Throws
 /// FileError when what is there is not a regular file (a link included), holds more than
 /// maxBytes bytes or cannot be read. Never waits on a FIFO or a device.

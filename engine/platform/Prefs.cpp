@@ -58,13 +58,7 @@ std::optional<Json> ReadCopy(const fs::path& path) {
 }
 
 void WriteStore(Store& s) {
-  const std::string text = s.Data.dump();
-  if (text.size() > Prefs::MaxFileBytes)
-    throw FileError(
-        fmt::format("{} bytes of preferences are more than the {} a file may hold", text.size(), Prefs::MaxFileBytes));
-  std::string previous;
-  if (ReadRegularFile(s.File, previous, Prefs::MaxFileBytes)) WriteFileAtomically(BackupOf(s.File), previous);
-  WriteFileAtomically(s.File, text);
+  WriteFileKeepingBackup(s.File, BackupOf(s.File), s.Data.dump(), Prefs::MaxFileBytes);
   s.Dirty = false;
 }
 

@@ -4,7 +4,6 @@
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/DataFolder.h"
 
-#include <fmt/format.h>
 #include <stdexcept>
 
 namespace Kiv::Save {
@@ -36,15 +35,10 @@ fs::path FileReadWriter::BackupPath() const {
 
 fs::path FileReadWriter::PathOf(Copy copy) const { return copy == Copy::Current ? Path() : BackupPath(); }
 
-// Refusing oversized text keeps the loadable file on disk rather than one the next start
+// Oversized text is refused, keeping the loadable file on disk rather than one the next start
 // would set aside.
 void FileReadWriter::OnSave(const std::string& rawSave) {
-  if (rawSave.size() > MaxFileBytes)
-    throw Engine::FileError(
-        fmt::format("the save holds {} bytes, more than the {} a save may hold", rawSave.size(), MaxFileBytes));
-  std::string previous;
-  if (Engine::ReadRegularFile(Path(), previous, MaxFileBytes)) Engine::WriteFileAtomically(BackupPath(), previous);
-  Engine::WriteFileAtomically(Path(), rawSave);
+  Engine::WriteFileKeepingBackup(Path(), BackupPath(), rawSave, MaxFileBytes);
 }
 
 bool FileReadWriter::OnTryLoad(std::string& rawSave, Copy copy) {
