@@ -51,7 +51,10 @@ DigPilot::DigPilot(std::shared_ptr<Kiv::Injection::Injector> injector, AutoplayS
 
 bool DigPilot::FindScene() {
   using Engine::SceneManager;
+  // The bot lives across scenes; outside a run there is no hero, and the other look-ups would
+  // scan the scene for nothing every frame.
   _hero = SceneManager::FindObjectOfType<Gameplay::HeroController>();
+  if (!_hero) return false;
   _carrier = SceneManager::FindObjectOfType<Gameplay::HeroPickUpController>();
   _tiles = SceneManager::FindObjectOfType<Gameplay::TileManager>();
   _pickUps = SceneManager::FindObjectOfType<Gameplay::PickUpManager>();
@@ -60,7 +63,7 @@ bool DigPilot::FindScene() {
   auto& injector = *_injector;
   _map = injector.Get<Gameplay::Map>();
   _resources = injector.Get<Gameplay::TileResourceMap>();
-  if (!_hero || !_carrier || !_tiles || !_pickUps || !_dropArea || !_joystick || !_map || !_resources) return false;
+  if (!_carrier || !_tiles || !_pickUps || !_dropArea || !_joystick || !_map || !_resources) return false;
 
   if (!_brokenToken)
     _brokenToken = _tiles->OnTileBroken.Subscribe([this](IntVec2) {
