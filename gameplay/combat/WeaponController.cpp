@@ -6,7 +6,6 @@
 #include "gameplay/combat/IUnitAttack.h"
 #include "gameplay/combat/IUnitAttackSpeed.h"
 #include "gameplay/combat/ProjectileManager.h"
-#include "lib/feedback/FeedbackData.h"
 
 #include <glm/geometric.hpp>
 #include <stdexcept>
@@ -67,7 +66,6 @@ void WeaponController::Fire() {
     launch.Owner = _info.Owner;
     _projectileManager->Create(launch);
   }
-  if (shootFeedback) shootFeedback->Play();
   OnAttack.Raise();
   if (_currentBulletCount <= 0) {
     _currentReloadTime = settings.reloadTime;

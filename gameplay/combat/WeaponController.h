@@ -14,10 +14,6 @@ class Template;
 class Transform;
 } // namespace Engine
 
-namespace Kiv::VuvivOre {
-class FeedbackData;
-}
-
 namespace Gameplay {
 
 class ProjectileManager;
@@ -36,7 +32,6 @@ public:
   WeaponSettings settings;
   std::vector<Engine::Transform*> directions; // muzzles; must not be empty
   const Engine::Template* projectile = nullptr;
-  const Kiv::VuvivOre::FeedbackData* shootFeedback = nullptr;
 
   // The trigger.
   bool ShootEnabled = true;
