@@ -32,10 +32,8 @@ uint64_t Frames(const std::string& text) {
 
 double Seconds(const std::string& text) {
   double value = 0.0;
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   // from_chars reads "nan" and "inf" too; neither is a time the run can reach.
-  if (text.empty() || ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || value < 0.0 ||
-      value > MaxSeconds)
+  if (!ParseWhole(text, value) || !std::isfinite(value) || value < 0.0 || value > MaxSeconds)
     throw std::invalid_argument("--seconds expects a number of seconds from 0 to " +
                                 std::to_string(static_cast<uint64_t>(MaxSeconds)) + " (a year of game time), got " +
                                 Shown(text));

@@ -21,6 +21,4 @@ void StopSignal::Install() {
 
 bool StopSignal::Received() { return g_received != 0; }
 
-void StopSignal::Clear() { g_received = 0; }
-
 } // namespace App

@@ -9,8 +9,6 @@ class StopSignal {
 public:
   static void Install();
   static bool Received();
-  // Forget a signal already received (a new run in the same process).
-  static void Clear();
 };
 
 } // namespace App
