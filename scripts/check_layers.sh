@@ -13,6 +13,7 @@ rules=(
   "engine  frame|lib|$game|content|app|autoplay"
   "lib     frame|$game|content|app|autoplay"
   "frame   $game|content|app|autoplay"
+  "frame/flow content|app|autoplay"
   "gameplay content|app|autoplay"
   "home    content|app|autoplay"
   "world   content|app|autoplay"
@@ -37,10 +38,6 @@ for rule in "${rules[@]}"; do
   report < <(grep -rnE "${exclude[@]}" --include='*.h' --include='*.cpp' \
     "^[[:space:]]*#[[:space:]]*include[[:space:]]*[\"<]($forbidden)/" "$folder" || true)
 done
-if [ -d frame/flow ]; then
-  report < <(grep -rnE --include='*.h' --include='*.cpp' \
-    '^[[:space:]]*#[[:space:]]*include[[:space:]]*["<](content|app|autoplay)/' frame/flow || true)
-fi
 
 if [ "$violations" -gt 0 ]; then
   echo "check_layers: $violations include(s) point up the layers (see DESIGN.md section 2)" >&2
