@@ -1,34 +1,15 @@
 #include "content/run/CampLooks.h"
 
+#include "content/templates/Looks.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Lighting.h"
 #include "engine/render/Material.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/Meshes.h"
-#include "engine/render/PropertyId.h"
-#include "engine/render/Shader.h"
 
 #include <memory>
 
 namespace Content {
 namespace {
-std::shared_ptr<Engine::Material> Lit(const Engine::Color& color, const Engine::Color& emission = {0, 0, 0, 1}) {
-  auto m = Engine::Material::Create(Engine::Shader::Lit());
-  m->SetColor(Engine::PropertyId("_Color"), color);
-  m->SetColor(Engine::PropertyId("_EmissionColor"), emission);
-  return m;
-}
-
-Engine::GameObject& Box(const char* name, Engine::Transform* parent, glm::vec3 position, glm::vec3 scale,
-                        const std::shared_ptr<Engine::Material>& material,
-                        const std::shared_ptr<Engine::Mesh>& mesh = Engine::Meshes::Cube()) {
-  Engine::GameObject* go = Engine::GameObject::Create(name, parent);
-  go->GetTransform().SetLocalPosition(position);
-  go->GetTransform().SetLocalScale(scale);
-  go->AddComponent<Engine::MeshRenderer>(mesh, material);
-  return *go;
-}
-
 void BuildHut(Engine::Transform& camp) {
   auto wood = Lit({0.55f, 0.36f, 0.22f, 1});
   auto roof = Lit({0.75f, 0.22f, 0.18f, 1});

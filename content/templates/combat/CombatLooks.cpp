@@ -1,12 +1,10 @@
 #include "content/templates/combat/CombatLooks.h"
 
+#include "content/templates/Looks.h"
 #include "content/templates/TemplateSounds.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Material.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/Meshes.h"
-#include "engine/render/PropertyId.h"
-#include "engine/render/Shader.h"
 #include "engine/render/TrailRenderer.h"
 #include "lib/audio/AudioData.h"
 
@@ -15,23 +13,6 @@
 namespace Content {
 namespace {
 using Engine::GameObject;
-
-std::shared_ptr<Engine::Material> Lit(const Engine::Color& color, const Engine::Color& emission = {0, 0, 0, 1}) {
-  auto m = Engine::Material::Create(Engine::Shader::Lit());
-  m->SetColor(Engine::PropertyId("_Color"), color);
-  m->SetColor(Engine::PropertyId("_EmissionColor"), emission);
-  return m;
-}
-
-GameObject& Part(const char* name, Engine::Transform& parent, glm::vec3 position, glm::vec3 scale,
-                 const std::shared_ptr<Engine::Material>& material,
-                 const std::shared_ptr<Engine::Mesh>& mesh = Engine::Meshes::Cube()) {
-  GameObject* go = GameObject::Create(name, &parent);
-  go->GetTransform().SetLocalPosition(position);
-  go->GetTransform().SetLocalScale(scale);
-  go->AddComponent<Engine::MeshRenderer>(mesh, material);
-  return *go;
-}
 
 const std::shared_ptr<Engine::Material>& SlugMaterial() {
   static const auto material = Lit({1.0f, 0.85f, 0.4f, 1}, {1.0f, 0.7f, 0.25f, 1});
@@ -43,22 +24,22 @@ TurretLooks AddTurretLooks(GameObject& root) {
   static const auto steel = Lit({0.42f, 0.47f, 0.55f, 1});
   static const auto dark = Lit({0.2f, 0.22f, 0.26f, 1});
   Engine::Transform& base = root.GetTransform();
-  Part("TurretBase", base, {0.0f, 0.3f, 0.0f}, {0.9f, 0.6f, 0.9f}, dark);
+  Box("TurretBase", &base, {0.0f, 0.3f, 0.0f}, {0.9f, 0.6f, 0.9f}, dark);
   GameObject* head = GameObject::Create("Weapon", &base);
   head->GetTransform().SetLocalPosition({0.0f, 0.85f, 0.0f});
-  Part("TurretHead", head->GetTransform(), {0.0f, 0.0f, 0.0f}, {0.6f, 0.45f, 0.7f}, steel);
+  Box("TurretHead", &head->GetTransform(), {0.0f, 0.0f, 0.0f}, {0.6f, 0.45f, 0.7f}, steel);
   // The barrel is the recoiling part; its muzzle is a child so the flash follows the punch.
   GameObject* barrel = GameObject::Create("Barrel", &head->GetTransform());
   barrel->GetTransform().SetLocalPosition({0.0f, 0.05f, 0.35f});
-  Part("BarrelTube", barrel->GetTransform(), {0.0f, 0.0f, 0.45f}, {0.16f, 0.16f, 0.9f}, dark);
+  Box("BarrelTube", &barrel->GetTransform(), {0.0f, 0.0f, 0.45f}, {0.16f, 0.16f, 0.9f}, dark);
   GameObject* muzzle = GameObject::Create("Muzzle", &barrel->GetTransform());
   muzzle->GetTransform().SetLocalPosition({0.0f, 0.0f, 0.95f});
   return {head, &barrel->GetTransform(), &muzzle->GetTransform()};
 }
 
 void AddProjectileLooks(GameObject& root, float radius) {
-  Part("Slug", root.GetTransform(), {0.0f, 0.0f, 0.0f}, glm::vec3(2.0f * radius), SlugMaterial(),
-       Engine::Meshes::Sphere());
+  Box("Slug", &root.GetTransform(), {0.0f, 0.0f, 0.0f}, glm::vec3(2.0f * radius), SlugMaterial(),
+      Engine::Meshes::Sphere());
   auto* trail = root.AddComponent<Engine::TrailRenderer>();
   trail->time = 0.08f;
   trail->minVertexDistance = 0.05f;
