@@ -76,8 +76,10 @@ std::string Log::Escape(std::string_view text) {
 }
 
 void Log::Write(LogLevel level, std::string_view text) {
-  const std::string line = Escape(text);
   bool print = level >= g_printLevel;
+  // A line below the print level with no capture open is seen by nobody: skip the escaping.
+  if (!print && !g_capture) return;
+  const std::string line = Escape(text);
   if (g_capture) {
     g_capture->_lines.push_back({level, line});
     print = print && g_capture->_echo;
