@@ -75,6 +75,4 @@ void Routines::RunAll() {
   Compact();
 }
 
-void Routines::Clear() { S().Routines.clear(); }
-
 } // namespace Engine

@@ -27,8 +27,6 @@ public:
   static size_t Count();
   /// One step of every routine; the frame loop runs it after Update.
   static void RunAll();
-  /// Ends every routine at once.
-  static void Clear();
 };
 
 } // namespace Engine

@@ -65,9 +65,4 @@ const std::filesystem::path& AssetFolder::Path(const std::filesystem::path& deve
   return *s.chosen;
 }
 
-void AssetFolder::Reset() {
-  S().overridden.clear();
-  S().chosen.reset();
-}
-
 } // namespace Engine

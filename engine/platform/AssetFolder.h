@@ -17,8 +17,6 @@ public:
   /// The first call chooses and logs the choice in one info line. Throws std::runtime_error
   /// naming every place tried when none of them is a folder.
   static const std::filesystem::path& Path(const std::filesystem::path& developerTree);
-  /// Forgets the override and the choice.
-  static void Reset();
 };
 
 } // namespace Engine

@@ -102,7 +102,6 @@ const Json* Find(const std::string& key) {
 } // namespace
 
 std::filesystem::path Prefs::FilePath() { return DataFolder::Path() / "prefs.json"; }
-std::filesystem::path Prefs::BackupPath() { return BackupOf(FilePath()); }
 
 bool Prefs::HasKey(const std::string& key) { return Find(key) != nullptr; }
 

@@ -50,8 +50,6 @@ public:
   static void Reload();
   /// prefs.json in the data folder.
   static std::filesystem::path FilePath();
-  /// prefs.json.bak, the previous good file.
-  static std::filesystem::path BackupPath();
 };
 
 } // namespace Engine

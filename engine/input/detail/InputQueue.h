@@ -25,7 +25,6 @@ public:
   void Push(const QueuedInput& input);
   // Applies what was queued before the call; events pushed meanwhile wait for the next one.
   void Dispatch(PointerRouter& router, KeyboardState& keys);
-  void Clear() { _pending.clear(); }
   size_t Pending() const { return _pending.size(); }
 
 private:

@@ -33,11 +33,6 @@ void KeyboardState::ReleaseAll() {
   }
 }
 
-void KeyboardState::Clear() {
-  _keys = {};
-  _frame = 1;
-}
-
 bool KeyboardState::Held(SDL_Scancode s) const { return Valid(s) && _keys[s].Held; }
 bool KeyboardState::Pressed(SDL_Scancode s) const { return Valid(s) && _keys[s].PressedFrame == _frame; }
 bool KeyboardState::Released(SDL_Scancode s) const { return Valid(s) && _keys[s].ReleasedFrame == _frame; }

@@ -15,7 +15,6 @@ public:
   void Press(SDL_Scancode scancode, SDL_Keycode key);
   void Release(SDL_Scancode scancode, SDL_Keycode key);
   void ReleaseAll();
-  void Clear();
 
   bool Held(SDL_Scancode scancode) const;
   bool Pressed(SDL_Scancode scancode) const;

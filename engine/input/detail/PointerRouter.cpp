@@ -141,16 +141,4 @@ void PointerRouter::ReleaseAll() {
     if (p.Down) Up(p.Id, p.Position);
 }
 
-void PointerRouter::Clear() {
-  _handlers.clear();
-  _pendingAdds.clear();
-  _pointers = {};
-  _nextOrder = 1;
-  _lastPrimaryPosition = {};
-  _dispatching = 0;
-  _frame = 1;
-  _primaryPressedFrame = 0;
-  _primaryReleasedFrame = 0;
-}
-
 } // namespace Engine

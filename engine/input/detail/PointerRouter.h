@@ -25,7 +25,6 @@ public:
   void BeginFrame() { ++_frame; }
   // Ends every held pointer at its last position (focus loss, reset).
   void ReleaseAll();
-  void Clear();
 
   bool Held(int id) const { return Find(id) != nullptr; }
   int HeldCount() const;
