@@ -5,20 +5,15 @@
 namespace Gameplay {
 
 void TileBreakVfxController::SetInfo(const TileBreakInfo& tileBreakInfo) {
-  if (!mainParticle) return;
-  mainParticle->startColor = tileBreakInfo.startColor;
-  // The pool starts a burst as it hands it out, before its colour is known: those particles
-  // would carry the previous break's colour, so the burst is emitted again in this one.
-  if (mainParticle->IsPlaying()) {
-    mainParticle->Stop(true);
-    mainParticle->Play();
-  }
+  if (mainParticle) mainParticle->startColor = tileBreakInfo.startColor;
 }
 
 void TileBreakVfxController::Play(const Engine::Template& vfxTemplate, const glm::vec3& position,
                                   const TileBreakInfo& tileBreakInfo) {
-  Kiv::VuvivOre::VfxController* played = VfxController::Play(vfxTemplate, position);
-  if (auto* burst = dynamic_cast<TileBreakVfxController*>(played)) burst->SetInfo(tileBreakInfo);
+  // Coloured before it starts, so the burst's first particles already carry the colour.
+  VfxController::Play(vfxTemplate, position, [&tileBreakInfo](Kiv::VuvivOre::VfxController& instance) {
+    if (auto* burst = dynamic_cast<TileBreakVfxController*>(&instance)) burst->SetInfo(tileBreakInfo);
+  });
 }
 
 } // namespace Gameplay

@@ -16,8 +16,9 @@ bool VfxController::AnyAlive() const {
   return false;
 }
 
-VfxController* VfxController::Play(const Engine::Template& vfxTemplate, const glm::vec3& position) {
-  return VfxManager::Instance().Create(vfxTemplate, position);
+VfxController* VfxController::Play(const Engine::Template& vfxTemplate, const glm::vec3& position,
+                                   const Prepare& prepare) {
+  return VfxManager::Instance().Create(vfxTemplate, position, prepare);
 }
 
 void VfxController::Remove() { VfxManager::Instance().Remove(*this); }

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 
+#include <functional>
 #include <glm/vec3.hpp>
 #include <vector>
 
@@ -23,8 +24,13 @@ public:
   // Playing, or particles still alive.
   bool AnyAlive() const;
 
-  // An instance of vfxTemplate (whose root has a VfxController) playing at position.
-  static VfxController* Play(const Engine::Template& vfxTemplate, const glm::vec3& position);
+  // Set-up of an instance before its particle systems start (a colour, a size).
+  using Prepare = std::function<void(VfxController&)>;
+
+  // An instance of vfxTemplate (whose root has a VfxController) playing at position, prepared
+  // first when prepare is given.
+  static VfxController* Play(const Engine::Template& vfxTemplate, const glm::vec3& position,
+                             const Prepare& prepare = {});
   // Back to the pool.
   void Remove();
 

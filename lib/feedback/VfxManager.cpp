@@ -14,9 +14,11 @@ VfxManager& VfxManager::Instance() {
   return *_instance;
 }
 
-VfxController* VfxManager::Create(const Engine::Template& vfxTemplate, const glm::vec3& position) {
+VfxController* VfxManager::Create(const Engine::Template& vfxTemplate, const glm::vec3& position,
+                                  const VfxController::Prepare& prepare) {
   VfxController* instance = _pool.Get(vfxTemplate);
   instance->GetTransform().SetPosition(position);
+  if (prepare) prepare(*instance);
   // Systems that played on activation did so where the instance last was: start them afresh.
   for (Engine::ParticleSystem* system : instance->Particles()) {
     system->Stop(true);

@@ -16,7 +16,9 @@ public:
   static VfxManager& Instance();
   static bool HasInstance() { return _instance != nullptr; }
 
-  VfxController* Create(const Engine::Template& vfxTemplate, const glm::vec3& position);
+  // Takes an instance from the pool, places and prepares it, then starts its systems afresh.
+  VfxController* Create(const Engine::Template& vfxTemplate, const glm::vec3& position,
+                        const VfxController::Prepare& prepare = {});
   // Back to the pool; an instance that is not out is reported and left alone.
   void Remove(VfxController& instance);
   size_t ActiveCount() const { return _activeVfx.size(); }
