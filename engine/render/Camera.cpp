@@ -1,7 +1,6 @@
 #include "engine/render/Camera.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/detail/RenderList.h"
 
@@ -10,10 +9,7 @@
 namespace Engine {
 namespace {
 // Enabled ones, for the renderer to walk; kept by the runtime.
-struct Enabled {
-  Detail::RenderList<Camera> List;
-};
-Detail::RenderList<Camera>& List() { return Runtime::Current().Part<Enabled>().List; }
+Detail::RenderList<Camera>& List() { return Detail::EnabledList<Camera>(); }
 
 float SafeW(float w) { return std::abs(w) < 1e-7f ? (w < 0.0f ? -1e-7f : 1e-7f) : w; }
 } // namespace

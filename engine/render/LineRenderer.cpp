@@ -1,7 +1,6 @@
 #include "engine/render/LineRenderer.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
 #include "engine/render/Material.h"
 #include "engine/render/detail/RenderList.h"
 
@@ -11,10 +10,7 @@
 namespace Engine {
 namespace {
 // Enabled ones, for the renderer to walk; kept by the runtime.
-struct Enabled {
-  Detail::RenderList<LineRenderer> List;
-};
-Detail::RenderList<LineRenderer>& List() { return Runtime::Current().Part<Enabled>().List; }
+Detail::RenderList<LineRenderer>& List() { return Detail::EnabledList<LineRenderer>(); }
 } // namespace
 
 LineRenderer::~LineRenderer() { List().Remove(_slot); }

@@ -1,7 +1,6 @@
 #include "engine/render/MeshRenderer.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
 #include "engine/render/Material.h"
 #include "engine/render/detail/RenderList.h"
 
@@ -10,10 +9,7 @@
 namespace Engine {
 namespace {
 // Enabled ones, for the renderer to walk; kept by the runtime.
-struct Enabled {
-  Detail::RenderList<MeshRenderer> List;
-};
-Detail::RenderList<MeshRenderer>& List() { return Runtime::Current().Part<Enabled>().List; }
+Detail::RenderList<MeshRenderer>& List() { return Detail::EnabledList<MeshRenderer>(); }
 } // namespace
 
 MeshRenderer::MeshRenderer() : MeshRenderer(nullptr, Material::Default()) {}

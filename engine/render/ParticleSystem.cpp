@@ -1,7 +1,6 @@
 #include "engine/render/ParticleSystem.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/render/Material.h"
 #include "engine/render/detail/RenderList.h"
@@ -17,10 +16,7 @@ using Detail::VisualRandom;
 const glm::vec3 Gravity(0.0f, -9.81f, 0.0f);
 
 // Enabled ones, for the renderer to walk; kept by the runtime.
-struct Enabled {
-  Detail::RenderList<ParticleSystem> List;
-};
-Detail::RenderList<ParticleSystem>& List() { return Runtime::Current().Part<Enabled>().List; }
+Detail::RenderList<ParticleSystem>& List() { return Detail::EnabledList<ParticleSystem>(); }
 
 float Pick(const ValueRange& r) { return VisualRandom::Range(r.Min, r.Max); }
 

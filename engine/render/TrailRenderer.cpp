@@ -1,7 +1,6 @@
 #include "engine/render/TrailRenderer.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/render/Material.h"
 #include "engine/render/detail/RenderList.h"
@@ -11,10 +10,7 @@
 namespace Engine {
 namespace {
 // Enabled ones, for the renderer to walk; kept by the runtime.
-struct Enabled {
-  Detail::RenderList<TrailRenderer> List;
-};
-Detail::RenderList<TrailRenderer>& List() { return Runtime::Current().Part<Enabled>().List; }
+Detail::RenderList<TrailRenderer>& List() { return Detail::EnabledList<TrailRenderer>(); }
 } // namespace
 
 TrailRenderer::~TrailRenderer() { List().Remove(_slot); }

@@ -1,4 +1,6 @@
 #pragma once
+#include "engine/core/Runtime.h"
+
 #include <cstddef>
 #include <vector>
 
@@ -32,5 +34,9 @@ private:
   std::vector<T*> _items;
   std::vector<int*> _slots;
 };
+
+// The enabled components of kind T in the current runtime: one list per kind, made on first
+// use and gone with the runtime.
+template <typename T> RenderList<T>& EnabledList() { return Runtime::Current().Part<RenderList<T>>(); }
 
 } // namespace Engine::Detail
