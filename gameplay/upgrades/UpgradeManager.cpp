@@ -9,23 +9,16 @@
 namespace Gameplay::Upgrades {
 
 void UpgradeManager::RegisterProvider(const IUpgradeProvider& upgradeProvider, Validator validator) {
-  if (!_upgradeValidators.emplace(&upgradeProvider.UpgradeTypeData(), std::move(validator)).second)
+  if (!_registrations.emplace(&upgradeProvider.UpgradeTypeData(), Registration{&upgradeProvider, std::move(validator)})
+           .second)
     throw std::invalid_argument("An upgrade provider of this upgrade type is already registered");
-  _upgradeProviders.push_back(&upgradeProvider);
   for (const UpgradeData& upgrade : upgradeProvider.Upgrades())
     if (upgrade.Stat) _statManager->Set(*upgrade.Stat, upgrade.StartValue);
 }
 
-const IUpgradeProvider& UpgradeManager::ProviderOf(const UpgradeTypeData& upgradeTypeData) const {
-  for (const IUpgradeProvider* provider : _upgradeProviders)
-    if (&provider->UpgradeTypeData() == &upgradeTypeData) return *provider;
-  throw std::out_of_range("No upgrade provider is registered for this upgrade type");
-}
-
-const UpgradeManager::Validator& UpgradeManager::ValidatorOf(const UpgradeTypeData& upgradeTypeData) const {
-  auto it = _upgradeValidators.find(&upgradeTypeData);
-  if (it == _upgradeValidators.end())
-    throw std::out_of_range("No upgrade provider is registered for this upgrade type");
+const UpgradeManager::Registration& UpgradeManager::RegistrationOf(const UpgradeTypeData& upgradeTypeData) const {
+  auto it = _registrations.find(&upgradeTypeData);
+  if (it == _registrations.end()) throw std::out_of_range("No upgrade provider is registered for this upgrade type");
   return it->second;
 }
 

@@ -8,7 +8,6 @@
 #include <map>
 #include <span>
 #include <unordered_map>
-#include <vector>
 
 namespace Kiv::Currency {
 class ICurrencyInfo;
@@ -90,7 +89,8 @@ public:
   // The offered upgrades of the provider of that type, in list order, evaluated as iterated.
   // Throws std::out_of_range when no registered provider has the type.
   OfferedUpgrades GetUpgradesByType(const UpgradeTypeData& upgradeTypeData) const {
-    return {ProviderOf(upgradeTypeData).Upgrades(), ValidatorOf(upgradeTypeData)};
+    const Registration& registration = RegistrationOf(upgradeTypeData);
+    return {registration.Provider->Upgrades(), registration.Offers};
   }
 
   // The stored level, or 1 for an upgrade never bought.
@@ -116,14 +116,17 @@ public:
   Engine::Event<const UpgradeData&, int>& OnUpgraded() { return _onUpgraded; }
 
 private:
-  const IUpgradeProvider& ProviderOf(const UpgradeTypeData& upgradeTypeData) const;
-  const Validator& ValidatorOf(const UpgradeTypeData& upgradeTypeData) const;
+  struct Registration {
+    const IUpgradeProvider* Provider;
+    Validator Offers;
+  };
+  // Throws std::out_of_range when no registered provider has the type.
+  const Registration& RegistrationOf(const UpgradeTypeData& upgradeTypeData) const;
 
   Stats::StatManager* _statManager = nullptr;
   std::unordered_map<const UpgradeData*, int> _upgradeLevels;
-  std::vector<const IUpgradeProvider*> _upgradeProviders;
-  // A map, so the validators stay where they are while the views above read them.
-  std::map<const UpgradeTypeData*, Validator> _upgradeValidators;
+  // By provider type; a map, so the validators stay where they are while the views above read them.
+  std::map<const UpgradeTypeData*, Registration> _registrations;
   Engine::Event<const UpgradeData&, int> _onUpgraded;
 };
 
