@@ -8,10 +8,9 @@ using Gameplay::IntRect;
 using Gameplay::IntVec2;
 
 namespace {
-int32_t IndexOf(const IntRect& bounds, IntVec2 c) { return (c.y - bounds.minY) * bounds.Width() + (c.x - bounds.minX); }
-IntVec2 CellOf(const IntRect& bounds, int32_t i) {
-  return IntVec2(bounds.minX + i % bounds.Width(), bounds.minY + i / bounds.Width());
-}
+// Node indices count from the search area's minimum.
+int32_t IndexOf(const IntRect& bounds, IntVec2 c) { return bounds.IndexOf(c - bounds.Min()); }
+IntVec2 CellOf(const IntRect& bounds, int32_t i) { return bounds.Min() + bounds.IndexToCell(i); }
 } // namespace
 
 // Expands from start until a popped cell satisfies isGoal (its index is returned) or the open
