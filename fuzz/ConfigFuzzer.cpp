@@ -4,7 +4,6 @@
 #include "engine/core/Log.h"
 #include "lib/config/ConfigError.h"
 
-#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -18,9 +17,6 @@
 namespace {
 namespace fs = std::filesystem;
 
-constexpr std::array<std::string_view, 8> Families = {"gameplay", "cave",    "tiles", "currencies",
-                                                      "hero",     "pickups", "camp",  "weapons"};
-
 fs::path BaseDir() {
   fs::path base = fs::exists("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
   return base / ("driller-config-fuzz-" + std::to_string(::getpid()));
@@ -32,10 +28,10 @@ fs::path FamilyDir(std::string_view family) { return BaseDir() / family; }
 void Prepare() {
   const fs::path shipped = fs::path(DRILLER_SOURCE_DIR) / "assets/config";
   fs::remove_all(BaseDir());
-  for (std::string_view family : Families) {
-    fs::create_directories(FamilyDir(family));
+  for (const Content::ConfigFamily& family : Content::ConfigFamilies) {
+    fs::create_directories(FamilyDir(family.Name));
     for (const auto& entry : fs::directory_iterator(shipped))
-      fs::copy_file(entry.path(), FamilyDir(family) / entry.path().filename());
+      fs::copy_file(entry.path(), FamilyDir(family.Name) / entry.path().filename());
   }
 }
 
@@ -67,6 +63,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Engine::LogCapture quiet;
-  for (std::string_view family : Families) Check(family, data, size);
+  for (const Content::ConfigFamily& family : Content::ConfigFamilies) Check(family.Name, data, size);
   return 0;
 }

@@ -31,18 +31,21 @@ void AddBuiltIns(ConfigRegistry& registry) {
 }
 } // namespace
 
+const std::array<ConfigFamily, 8> ConfigFamilies = {{
+    {"gameplay", ReadGameplay},
+    {"currencies", Gameplay::Data::CurrencyConfigData::Read},
+    {"pickups", ReadPickUps},
+    {"cave", ReadCave},
+    {"tiles", ReadTiles},
+    {"hero", ReadHero},
+    {"camp", ReadCamp},
+    {"weapons", ReadWeapons},
+}};
+
 void LoadConfigAssets(const std::filesystem::path& directory) {
   auto registry = std::make_unique<ConfigRegistry>();
   AddBuiltIns(*registry);
-  // A file comes after the files whose assets it names.
-  ReadGameplay(ConfigReader::Open(directory, "gameplay"), *registry);
-  Gameplay::Data::CurrencyConfigData::Read(ConfigReader::Open(directory, "currencies"), *registry);
-  ReadPickUps(ConfigReader::Open(directory, "pickups"), *registry);
-  ReadCave(ConfigReader::Open(directory, "cave"), *registry);
-  ReadTiles(ConfigReader::Open(directory, "tiles"), *registry);
-  ReadHero(ConfigReader::Open(directory, "hero"), *registry);
-  ReadCamp(ConfigReader::Open(directory, "camp"), *registry);
-  ReadWeapons(ConfigReader::Open(directory, "weapons"), *registry);
+  for (const ConfigFamily& family : ConfigFamilies) family.Read(ConfigReader::Open(directory, family.Name), *registry);
   g_assets = std::move(registry);
 }
 
