@@ -1,0 +1,28 @@
+#pragma once
+#include <glm/vec3.hpp>
+
+namespace Content {
+
+// Where the camp's pieces stand. The cave is the plane z = 0 seen from negative z; the camp sits
+// on the ground row's top face (y = 0.5) and the battlefield lies behind it, towards positive z,
+// where enemies come from and the turret looks.
+namespace CampLayout {
+// On the ground, in the camp's air (cells x -8..8, y 1..6).
+inline constexpr glm::vec3 Hut{-5.0f, 1.4f, 0.6f};
+inline constexpr glm::vec3 DropArea{4.0f, 1.0f, 0.0f};
+inline constexpr glm::vec3 DefendZone{-2.0f, 1.0f, 0.0f};
+inline constexpr glm::vec3 DigUpgradeArea{7.0f, 1.0f, 0.0f};
+inline constexpr glm::vec3 ProtectUpgradeArea{-7.5f, 1.0f, 0.0f};
+// The turret on the hut's roof, and the eye of the defend camera just behind its barrel.
+inline constexpr glm::vec3 Turret{-5.0f, 3.6f, 0.8f};
+inline constexpr glm::vec3 DefendEye{-5.0f, 4.4f, 0.2f};
+// The camp's body that enemies strike: a palisade across the battlefield just behind the cave.
+inline constexpr glm::vec3 PalisadeCentre{0.0f, 1.5f, 2.5f};
+inline constexpr glm::vec3 PalisadeSize{60.0f, 2.0f, 0.6f};
+// The battlefield's ground and the far line where walkers enter.
+inline constexpr float BattlefieldNearZ = 2.0f;
+inline constexpr float BattlefieldFarZ = 60.0f;
+inline constexpr float BattlefieldHalfWidth = 30.0f;
+} // namespace CampLayout
+
+} // namespace Content
