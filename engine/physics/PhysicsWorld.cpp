@@ -198,6 +198,7 @@ void PhysicsWorld::Unregister(Collider& c) {
   Detach(c);
   ReleaseShape(c);
   _tracker.Remove(c, body);
+  ReleaseListener(c.GetTransform());
 }
 
 void PhysicsWorld::Changed(Collider& c) {
@@ -238,6 +239,18 @@ void PhysicsWorld::Unregister(Rigidbody& rb) {
   if (rb._dirtyQueued) EraseValue(_dirtyBodies, &rb);
   if (rb._movedQueued) EraseValue(_movedBodies, &rb);
   rb._dirtyQueued = rb._movedQueued = false;
+  ReleaseListener(rb.GetTransform());
+}
+
+// A transform with nothing of its object left in the world stops reporting its moves, so a
+// pooled or query-only collider costs its flight nothing.
+void PhysicsWorld::ReleaseListener(Transform& t) {
+  if (t.Listener() != this) return;
+  for (const auto& comp : t.GetGameObject().Components()) {
+    if (auto* c = dynamic_cast<Collider*>(comp.get()); c && c->_state != Collider::State::Off) return;
+    if (auto* rb = dynamic_cast<Rigidbody*>(comp.get()); rb && rb->_registered) return;
+  }
+  t.SetListener(nullptr);
 }
 
 void PhysicsWorld::Changed(Rigidbody& rb) {

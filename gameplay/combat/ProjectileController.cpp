@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/TrailRenderer.h"
 
 #include <glm/geometric.hpp>
@@ -18,6 +19,9 @@ bool IsZero(const glm::vec3& v) { return glm::dot(v, v) < StandstillSquared; }
 
 void ProjectileController::Awake() {
   if (trail) _defaultTrailTime = trail->time;
+  // The body only shapes the collision manager's query: out of the physics world a flying
+  // projectile costs no broadphase move and no trigger check each step.
+  if (body) body->SetEnabled(false);
 }
 
 void ProjectileController::Initialize(const ProjectileInfo& info) {

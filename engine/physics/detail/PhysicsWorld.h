@@ -113,6 +113,7 @@ private:
   void PlaceOwnObject(Collider& c);
   bool RefreshShape(Collider& c);
   Rigidbody* FindOwnerBody(Collider& c) const;
+  void ReleaseListener(Transform& t);
 
   // Step phases.
   void DropStalePairs();
