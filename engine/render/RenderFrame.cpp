@@ -5,12 +5,19 @@
 
 #include <SDL.h>
 #include <algorithm>
+#include <chrono>
 #include <epoxy/gl.h>
 
 namespace Engine {
 namespace {
 using Detail::CameraView;
 using Detail::State;
+using Clock = std::chrono::steady_clock;
+
+// Adds the CPU time since start to the frame's submission cost.
+void AddSubmitTime(Clock::time_point start) {
+  State().Current.SubmitMicroseconds += std::chrono::duration<float, std::micro>(Clock::now() - start).count();
+}
 
 void ClearView(const Camera& camera, const Rect& pixels) {
   if (camera.clearFlags == CameraClearFlags::Nothing) return;
@@ -48,7 +55,9 @@ void DrawCamera(const Camera& camera) {
 
 void RenderSystem::DrawWorld() {
   auto& s = State();
-  if (!s.HasWindow() || !s.Target.Begin(s.Drawable)) return;
+  if (!s.HasWindow()) return;
+  const Clock::time_point start = Clock::now();
+  if (!s.Target.Begin(s.Drawable)) return;
   // Other code (the debug panel) may have drawn with GL since the last frame.
   s.Gl.Invalidate();
   glViewport(0, 0, s.Drawable.x, s.Drawable.y);
@@ -58,13 +67,16 @@ void RenderSystem::DrawWorld() {
   s.Cameras.assign(Camera::AllCameras().begin(), Camera::AllCameras().end());
   std::sort(s.Cameras.begin(), s.Cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
   for (const Camera* c : s.Cameras) DrawCamera(*c);
+  AddSubmitTime(start);
 }
 
 void RenderSystem::DrawScreen() {
   auto& s = State();
   if (s.HasWindow() && s.Target.HasFrame()) {
+    const Clock::time_point start = Clock::now();
     glViewport(0, 0, s.Drawable.x, s.Drawable.y);
     s.ScreenDraw.Draw(s.Screen, s.Drawable, s.Gl, s.Current);
+    AddSubmitTime(start);
   }
   s.Screen.Clear();
 }

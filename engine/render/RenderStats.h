@@ -13,7 +13,9 @@ struct RenderStats {
   int LineVertices = 0;  ///< lines and trails
   int ScreenQuads = 0;   ///< 2D layer
   int Cameras = 0;       ///< cameras that drew
-  uint64_t Frame = 0;    ///< frames presented so far
+  /// CPU time spent submitting the frame: DrawWorld and DrawScreen, not the swap.
+  float SubmitMicroseconds = 0.0f;
+  uint64_t Frame = 0; ///< frames presented so far
 };
 
 } // namespace Engine

@@ -25,13 +25,15 @@ namespace TestSupport {
 // The game as `driller --headless` starts it: null renderer and audio, silent clips,
 // the frame-loop services, every template and scene, and a data folder of its own (removed
 // afterwards), so tests and benchmarks measure the frames the player's device runs.
+// Given a window's settings it draws into that window instead (render benchmarks, under
+// xvfb-run), with the sounds still silent; RenderSystem::IsHeadless() says whether it opened.
 // Header-only so that test and benchmark binaries need no extra target; link content,
 // engine_render, engine_audio, engine_anim, engine_input, lib_toolbox, lib_audio, lib_feedback.
 class HeadlessGame {
 public:
   static constexpr float FrameSeconds = 1.0f / 60.0f;
 
-  explicit HeadlessGame(const std::string& name, uint64_t seed = 1)
+  explicit HeadlessGame(const std::string& name, uint64_t seed = 1, const Engine::RenderSettings* window = nullptr)
       : _dir(std::filesystem::temp_directory_path() / ("driller-" + name + "-" + std::to_string(::getpid()))) {
     std::filesystem::remove_all(_dir);
     Engine::Runtime::Reset();
@@ -40,7 +42,8 @@ public:
     Engine::Prefs::Reload();
     Engine::Random::Seed(seed);
     Content::LoadConfigAssets(Content::ConfigDirectory());
-    InstallPlatform();
+    InstallPlatform(window);
+    Engine::Application::SetHeadless(Engine::RenderSystem::IsHeadless());
     Content::InstallServices();
     Content::RegisterAll();
   }
@@ -63,10 +66,10 @@ public:
   static Kiv::Injection::Injector& Injector() { return Kiv::Injection::InjectionContainer::Instance().Injector(); }
 
 private:
-  static void InstallPlatform() {
-    Engine::RenderSettings render;
-    render.Headless = true;
-    Engine::RenderSystem::Initialize(render);
+  static void InstallPlatform(const Engine::RenderSettings* window) {
+    Engine::RenderSettings headless;
+    headless.Headless = true;
+    if (!window || !Engine::RenderSystem::Initialize(*window)) Engine::RenderSystem::Initialize(headless);
     const glm::ivec2 screen = Engine::RenderSystem::ScreenSize();
     Engine::Input::SetScreenSize(screen.x, screen.y);
     Engine::AudioSystem::Initialize(true);

@@ -1,6 +1,8 @@
 #include "engine/platform/debug/DebugPanelView.h"
 
 #include "engine/platform/debug/DebugRegistry.h"
+#include "engine/platform/debug/RenderStatsView.h"
+#include "engine/render/RenderSystem.h"
 
 #include <imgui.h>
 #include <imgui_stdlib.h>
@@ -12,6 +14,7 @@ void DebugPanelView::Draw(bool& open, float scale) {
   ImGui::SetNextWindowPos(ImVec2(10.0f * scale, 10.0f * scale), ImGuiCond_FirstUseEver);
   ImGui::SetNextWindowSize(ImVec2(360.0f * scale, 420.0f * scale), ImGuiCond_FirstUseEver);
   if (ImGui::Begin("Debug", &open)) {
+    DrawRenderStats(RenderSystem::Stats());
     const auto& categories = DebugRegistry::Categories();
     if (categories.empty()) ImGui::TextDisabled("No debug options registered");
     for (const std::string& category : categories)
