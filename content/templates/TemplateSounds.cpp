@@ -12,6 +12,7 @@ Kiv::Audio::AudioData& MakeSound(Kiv::Audio::AudioData& data, const char* clip, 
   data.RandomizePitch = true;
   data.Pitch = low;
   data.MaxPitch = high;
+  data.MixerChannel = "Sfx";
   data.Validate();
   return data;
 }

@@ -16,8 +16,9 @@ struct Mixer {
     Groups.emplace_back("Master", nullptr, "MasterVolume");
     AudioGroup* master = &Groups.front();
     Groups.emplace_back("Music", master, "MusicVolume");
-    Groups.emplace_back("Sfx", master, "SfxVolume");
-    Groups.emplace_back("Ui", master, "UiVolume");
+    AudioGroup* sfx = &Groups.emplace_back("Sfx", master, "SfxVolume");
+    // Clicks are sound effects too: the sound volume turns them down with the rest.
+    Groups.emplace_back("Ui", sfx, "UiVolume");
   }
   std::deque<AudioGroup> Groups;
 };

@@ -6,8 +6,8 @@
 
 namespace Engine {
 
-/// The game's one mixer: groups "Master", "Music", "Sfx" and "Ui" (the last three under
-/// Master) with exposed volume parameters "MasterVolume", "MusicVolume", "SfxVolume" and
+/// The game's one mixer: groups "Master", "Music" and "Sfx" (both under Master) and "Ui"
+/// (under Sfx), with exposed volume parameters "MasterVolume", "MusicVolume", "SfxVolume" and
 /// "UiVolume", in decibels from -80 (silent) to +20.
 class AudioMixer {
 public:

@@ -1,6 +1,7 @@
 #include "lib/audio/AudioData.h"
 
 #include "engine/audio/AudioClips.h"
+#include "engine/audio/AudioMixer.h"
 #include "lib/audio/AudioManager.h"
 
 #include <cmath>
@@ -34,6 +35,9 @@ void AudioData::Validate() const {
   Require(!RandomizePitch || (MaxPitch >= Pitch && MaxPitch <= 3.0f), name, "MaxPitch", MaxPitch);
   Require(std::isfinite(FadeInTime) && FadeInTime >= 0.0f, name, "FadeInTime", FadeInTime);
   Require(std::isfinite(FadeOutTime) && FadeOutTime >= 0.0f, name, "FadeOutTime", FadeOutTime);
+  if (!MixerChannel.empty() && !Engine::AudioMixer::FindGroup(MixerChannel))
+    throw std::invalid_argument(
+        fmt::format("AudioData '{}': MixerChannel names no mixer group: '{}'", name, MixerChannel));
 }
 
 Core::AudioController* AudioData::Play() {
@@ -42,8 +46,12 @@ Core::AudioController* AudioData::Play() {
   return emitter;
 }
 
-void AudioData::Stop() { Core::AudioManager::Instance().Stop(*this, true); }
+void AudioData::Stop() {
+  if (Core::AudioManager::HasInstance()) Core::AudioManager::Instance().Stop(*this, true);
+}
 
-void AudioData::StopNow() { Core::AudioManager::Instance().Stop(*this, false); }
+void AudioData::StopNow() {
+  if (Core::AudioManager::HasInstance()) Core::AudioManager::Instance().Stop(*this, false);
+}
 
 } // namespace Kiv::Audio

@@ -5,10 +5,6 @@
 #include <string>
 #include <vector>
 
-namespace Engine {
-class AudioGroup;
-}
-
 namespace Kiv::Audio {
 
 namespace Core {
@@ -31,7 +27,9 @@ public:
   float Pitch = 1.0f;
   bool RandomizePitch = false; // draw in [Pitch, MaxPitch]
   float MaxPitch = 1.0f;
-  Engine::AudioGroup* MixerChannel = nullptr; // none: the master group
+  // The mixer group by name ("Sfx", "Music"), looked up at each play so the asset outlives a
+  // rebuilt mixer; empty plays into the master group.
+  std::string MixerChannel;
   bool Looped = false;
   float FadeInTime = 0.0f;  // seconds; looped sounds only
   float FadeOutTime = 0.0f; // seconds; looped sounds only
@@ -54,6 +52,7 @@ public:
   // The emitter, or none when the asset has no clip (logged as an error).
   Core::AudioController* Play();
   // Looped sounds only: fades out when FadeOutTime is above 0; one-shots play to their end.
+  // Without an audio manager nothing plays, and nothing is made to stop it.
   void Stop();
   void StopNow();
 

@@ -1,5 +1,6 @@
 #include "lib/audio/AudioManager.h"
 
+#include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -59,7 +60,7 @@ AudioController* AudioManager::Play(const AudioData& data) {
   Engine::AudioSource& source = emitter->Source();
   source.SetPitch(pitch);
   source.SetClip(clip);
-  source.SetOutputGroup(data.MixerChannel);
+  source.SetOutputGroup(data.MixerChannel.empty() ? nullptr : Engine::AudioMixer::FindGroup(data.MixerChannel));
   source.SetLoop(data.Looped);
   // Volume before play: a device would otherwise sound the emitter's last volume briefly.
   const bool fadeIn = data.Looped && data.FadeInTime > 0.0f;

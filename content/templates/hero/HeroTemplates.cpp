@@ -10,6 +10,7 @@
 #include "content/templates/tiles/TileLayers.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioClips.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
@@ -49,6 +50,7 @@ Engine::AudioSource* AddHum(GameObject& root) {
   auto* source = root.AddComponent<Engine::AudioSource>();
   source->SetClip(Engine::AudioClips::Get("jetpack_hum"));
   source->SetLoop(true);
+  source->SetOutputGroup(Engine::AudioMixer::FindGroup("Sfx"));
   return source;
 }
 

@@ -192,6 +192,10 @@ TEST_F(AudioTest, ExposedParametersSetGroupVolumesDownTheChain) {
   EXPECT_TRUE(AudioMixer::SetFloat("SfxVolume", -300.0f));
   EXPECT_TRUE(AudioMixer::GetFloat("SfxVolume", db));
   EXPECT_EQ(db, AudioMixer::SilentDecibels);
+
+  AudioSource uiClick;
+  uiClick.SetOutputGroup(AudioMixer::FindGroup("Ui"));
+  EXPECT_EQ(uiClick.OutputGain(), 0.0f) << "the sound volume silences clicks too";
 }
 
 TEST(AudioClipTest, SamplesAreClampedAndSanitised) {

@@ -82,6 +82,9 @@ TEST_F(AudioManagerTest, StoppingALoopedAssetStopsEveryEmitterOfIt) {
 }
 
 TEST_F(AudioManagerTest, StopOnAnAssetThatIsNotLoopingDoesNothing) {
+  // A scene ending while the engine shuts down must not bring the manager back.
+  _music.Stop();
+  EXPECT_FALSE(AudioManager::HasInstance());
   AudioController* shot = _shot.Play();
   _shot.Stop();
   _music.StopNow();
@@ -190,6 +193,7 @@ TEST_F(AudioManagerTest, ValidateNamesTheAssetAndTheField) {
       {"MaxVolume", [](AudioData& d) { d.RandomizeVolume = true, d.MaxVolume = 0.5f, d.Volume = 0.8f; }},
       {"MaxPitch", [](AudioData& d) { d.RandomizePitch = true, d.MaxPitch = 0.5f; }},
       {"FadeOutTime", [](AudioData& d) { d.FadeOutTime = -1.0f; }},
+      {"MixerChannel", [](AudioData& d) { d.MixerChannel = "Voices"; }},
   };
   for (const Case& c : cases) {
     AudioData data{"boom", {ClipOf(0.1f)}};
@@ -202,6 +206,26 @@ TEST_F(AudioManagerTest, ValidateNamesTheAssetAndTheField) {
       EXPECT_NE(std::string(e.what()).find(std::string("'boom': ") + c.Field), std::string::npos) << e.what();
     }
   }
+}
+
+// Assets live as long as the program, the mixer only as long as one runtime: the group is
+// found again for every play.
+TEST_F(AudioManagerTest, ASoundPlaysIntoItsGroupByNameAlsoAfterTheMixerIsRebuilt) {
+  _shot.MixerChannel = "Sfx";
+  for (int run = 0; run < 2; ++run) {
+    if (run == 1) {
+      Runtime::Reset();
+      AudioSystem::Initialize(true);
+    }
+    AudioController* emitter = _shot.Play();
+    ASSERT_NE(emitter, nullptr);
+    EXPECT_EQ(&emitter->Source().OutputGroup(), AudioMixer::FindGroup("Sfx")) << "run " << run;
+    AudioMixer::SetFloat("SfxVolume", AudioMixer::SilentDecibels);
+    EXPECT_EQ(emitter->Source().OutputGain(), 0.0f) << "run " << run;
+    AudioMixer::ResetVolumes();
+  }
+  _shot.MixerChannel.clear();
+  EXPECT_EQ(&_shot.Play()->Source().OutputGroup(), &AudioMixer::Master());
 }
 
 TEST_F(AudioManagerTest, AnAssetGoingAwayStopsItsLoops) {
