@@ -149,7 +149,7 @@ void RegisterGameplayScene() {
     drop->GetTransform().SetPosition({4.0f, 1.0f, 0.0f});
     drop->SetActive(true);
 
-    PlayMusicLoop(0.35f);
+    PlayMusicLoop(RunMusic());
     GameObject* debug = GameObject::Create("DebugOptions", nullptr, false);
     auto* options = debug->AddComponent<DigDebugOptions>();
     options->generator = &generator;

@@ -10,7 +10,7 @@ void RegisterHomeScene() {
   Engine::SceneManager::Register("HomeScene", [](Engine::Scene&) {
     Engine::GameObject::Create("HomeContext")->AddComponent<Home::HomeContext>();
     BuildHomeUi();
-    PlayMusicLoop(0.6f);
+    PlayMusicLoop(HomeMusic());
   });
 }
 
