@@ -25,18 +25,18 @@ int Physics::RaycastAll(const glm::vec3& origin, const glm::vec3& direction, std
 }
 
 int Physics::OverlapSphere(const glm::vec3& center, float radius, std::span<Collider*> results, LayerMask mask,
-                           Triggers triggers) {
-  return PhysicsWorld::Get().OverlapSphere(center, radius, results, mask, triggers);
+                           Triggers triggers, IQueryFilter* filter) {
+  return PhysicsWorld::Get().OverlapSphere(center, radius, results, {mask, triggers, filter});
 }
 
 int Physics::OverlapCapsule(const glm::vec3& point0, const glm::vec3& point1, float radius,
-                            std::span<Collider*> results, LayerMask mask, Triggers triggers) {
-  return PhysicsWorld::Get().OverlapCapsule(point0, point1, radius, results, mask, triggers);
+                            std::span<Collider*> results, LayerMask mask, Triggers triggers, IQueryFilter* filter) {
+  return PhysicsWorld::Get().OverlapCapsule(point0, point1, radius, results, {mask, triggers, filter});
 }
 
 int Physics::OverlapBox(const glm::vec3& center, const glm::vec3& halfExtents, std::span<Collider*> results,
-                        const glm::quat& orientation, LayerMask mask, Triggers triggers) {
-  return PhysicsWorld::Get().OverlapBox(center, halfExtents, orientation, results, mask, triggers);
+                        const glm::quat& orientation, LayerMask mask, Triggers triggers, IQueryFilter* filter) {
+  return PhysicsWorld::Get().OverlapBox(center, halfExtents, orientation, results, {mask, triggers, filter});
 }
 
 Rigidbody* RaycastHit::Rigidbody() const { return Collider ? Collider->AttachedRigidbody() : nullptr; }

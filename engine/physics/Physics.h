@@ -37,16 +37,18 @@ public:
                         Triggers triggers = Triggers::Collide);
 
   /// Colliders overlapping a sphere (centre and radius in metres); returns the count written.
+  /// Overlap queries report only what filter, when given, accepts.
   static int OverlapSphere(const glm::vec3& center, float radius, std::span<Collider*> results,
-                           LayerMask mask = AllLayers, Triggers triggers = Triggers::Collide);
+                           LayerMask mask = AllLayers, Triggers triggers = Triggers::Collide,
+                           IQueryFilter* filter = nullptr);
   /// Colliders overlapping a capsule between the centres of its two end spheres (metres).
   static int OverlapCapsule(const glm::vec3& point0, const glm::vec3& point1, float radius,
                             std::span<Collider*> results, LayerMask mask = AllLayers,
-                            Triggers triggers = Triggers::Collide);
+                            Triggers triggers = Triggers::Collide, IQueryFilter* filter = nullptr);
   /// Colliders overlapping a box (metres; half extents along its orientation); returns the count written.
   static int OverlapBox(const glm::vec3& center, const glm::vec3& halfExtents, std::span<Collider*> results,
                         const glm::quat& orientation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f), LayerMask mask = AllLayers,
-                        Triggers triggers = Triggers::Collide);
+                        Triggers triggers = Triggers::Collide, IQueryFilter* filter = nullptr);
 };
 
 } // namespace Engine

@@ -12,17 +12,23 @@ namespace Engine {
 using namespace PhysicsDetail;
 
 namespace {
+bool IsCompound(const btCollisionObject& obj) {
+  Rigidbody* rb = BodyOf(obj);
+  return rb && PhysicsInternals::Solids(*rb).size() > 1;
+}
+
 struct QueryFilter {
   LayerMask Mask;
   QueryTriggerInteraction Triggers;
+  IQueryFilter* Custom = nullptr;
 
   bool Accepts(const Collider& c) const {
     if (!PhysicsInternals::InWorld(c)) return false;
     if (c.IsTrigger() && Triggers == QueryTriggerInteraction::Ignore) return false;
-    return (Layers::Bit(c.GetGameObject().Layer()) & Mask) != 0;
+    return (Layers::Bit(c.GetGameObject().Layer()) & Mask) != 0 && (!Custom || Custom->Accepts(c));
   }
-  // Cheap test on the Bullet object before any narrow phase; a compound body's parts are
-  // checked one by one afterwards.
+  // Test on the Bullet object before any narrow phase; a compound body's parts are checked
+  // one by one afterwards.
   bool MayAccept(const btBroadphaseProxy* proxy) const {
     const auto& obj = *static_cast<const btCollisionObject*>(proxy->m_clientObject);
     if (Collider* c = OwnColliderOf(obj)) return Accepts(*c);
@@ -93,10 +99,13 @@ struct OverlapCollector final : btCollisionWorld::ContactResultCallback {
                            const btCollisionObjectWrapper* w1, int, int) override {
     if (cp.getDistance() >= -PhysicsWorld::TouchTolerance || Count >= static_cast<int>(Results.size())) return 0;
     const btCollisionObjectWrapper* other = w0->getCollisionObject() == Query ? w1 : w0;
-    Collider* c = PhysicsWorld::ColliderOf(other->getCollisionObject(), other->m_index);
-    if (!c || !Filter.Accepts(*c)) return 0;
-    // A shape reports several contact points; list each collider once.
-    if (std::find(Results.begin(), Results.begin() + Count, c) == Results.begin() + Count) Results[Count++] = c;
+    const btCollisionObject& obj = *other->getCollisionObject();
+    Collider* c = PhysicsWorld::ColliderOf(&obj, other->m_index);
+    // A shape reports several contact points; list each collider once. A whole object was
+    // accepted before its shape test, a compound body's part is checked here.
+    if (!c || std::find(Results.begin(), Results.begin() + Count, c) != Results.begin() + Count) return 0;
+    if (IsCompound(obj) && !Filter.Accepts(*c)) return 0;
+    Results[Count++] = c;
     return 0;
   }
 };
@@ -156,41 +165,41 @@ int PhysicsWorld::RaycastAll(const glm::vec3& origin, const glm::vec3& direction
 }
 
 int PhysicsWorld::Overlap(btCollisionShape& shape, const glm::vec3& center, const glm::quat& rotation,
-                          std::span<Collider*> results, LayerMask mask, QueryTriggerInteraction triggers) {
+                          std::span<Collider*> results, OverlapOptions options) {
   Sync();
   if (results.empty()) return 0;
   btCollisionObject query;
   query.setCollisionShape(&shape);
   query.setWorldTransform(ToBt(center, rotation));
-  OverlapCollector collector(&query, {mask, triggers}, results);
+  OverlapCollector collector(&query, {options.Mask, options.Triggers, options.Filter}, results);
   _world->contactTest(&query, collector);
   return collector.Count;
 }
 
-int PhysicsWorld::OverlapSphere(const glm::vec3& center, float radius, std::span<Collider*> results, LayerMask mask,
-                                QueryTriggerInteraction triggers) {
+int PhysicsWorld::OverlapSphere(const glm::vec3& center, float radius, std::span<Collider*> results,
+                                OverlapOptions options) {
   if (!(radius >= 0.0f)) return 0;
   btSphereShape sphere(std::max(radius, 1e-5f));
-  return Overlap(sphere, center, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), results, mask, triggers);
+  return Overlap(sphere, center, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), results, options);
 }
 
 int PhysicsWorld::OverlapCapsule(const glm::vec3& point0, const glm::vec3& point1, float radius,
-                                 std::span<Collider*> results, LayerMask mask, QueryTriggerInteraction triggers) {
+                                 std::span<Collider*> results, OverlapOptions options) {
   if (!(radius >= 0.0f)) return 0;
   const glm::vec3 axis = point1 - point0;
   const float length = glm::length(axis);
-  if (length < 1e-6f) return OverlapSphere(point0, radius, results, mask, triggers);
+  if (length < 1e-6f) return OverlapSphere(point0, radius, results, options);
   btCapsuleShape capsule(std::max(radius, 1e-5f), length);
   const glm::quat rotation = glm::rotation(glm::vec3(0.0f, 1.0f, 0.0f), axis / length);
-  return Overlap(capsule, (point0 + point1) * 0.5f, rotation, results, mask, triggers);
+  return Overlap(capsule, (point0 + point1) * 0.5f, rotation, results, options);
 }
 
 int PhysicsWorld::OverlapBox(const glm::vec3& center, const glm::vec3& halfExtents, const glm::quat& orientation,
-                             std::span<Collider*> results, LayerMask mask, QueryTriggerInteraction triggers) {
+                             std::span<Collider*> results, OverlapOptions options) {
   const glm::vec3 h = glm::max(glm::abs(halfExtents), glm::vec3(1e-4f));
   btBoxShape box(ToBt(h));
   box.setMargin(std::min(0.04f, std::min({h.x, h.y, h.z}) * 0.2f));
-  return Overlap(box, center, glm::normalize(orientation), results, mask, triggers);
+  return Overlap(box, center, glm::normalize(orientation), results, options);
 }
 
 } // namespace Engine

@@ -42,6 +42,16 @@ constexpr bool HasFlag(RigidbodyConstraints set, RigidbodyConstraints flag) {
 /// Whether a query reports trigger colliders.
 enum class QueryTriggerInteraction : uint8_t { Ignore, Collide };
 
+/// Picks which colliders an overlap query may report, before their shapes are tested: what
+/// it turns away costs no exact test and takes no place in the results.
+class IQueryFilter {
+public:
+  virtual bool Accepts(const Collider& collider) = 0;
+
+protected:
+  ~IQueryFilter() = default;
+};
+
 /// What a ray hit.
 struct RaycastHit {
   glm::vec3 Point{0.0f};                ///< world, metres

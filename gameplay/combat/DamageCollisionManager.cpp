@@ -40,6 +40,26 @@ void DamageCollisionManager::OnDestroy() {
   _roles = nullptr;
 }
 
+class DamageCollisionManager::TeamFilter final : public Engine::IQueryFilter {
+public:
+  TeamFilter(DamageCollisionManager& manager, const Body& body, bool enterMode)
+      : _manager(manager), _body(body), _team(body.Own.Team->TeamData()), _enterMode(enterMode) {}
+
+  bool Accepts(const Engine::Collider& other) override {
+    if (_enterMode && IsRegistered(_manager._registeredCollisions, *_body.Ptr, other)) return true;
+    const Engine::GameObject& victimRoot = RootOf(other);
+    if (&victimRoot == _body.Root) return false;
+    const IUnitTeamController* victimTeam = _manager.RolesOf(victimRoot).Team;
+    return !victimTeam || victimTeam->TeamData() != _team;
+  }
+
+private:
+  DamageCollisionManager& _manager;
+  const Body& _body;
+  TeamData _team;
+  bool _enterMode;
+};
+
 void DamageCollisionManager::Register(Engine::Collider& body) { _bodies.push_back({&body, Engine::Handle(&body)}); }
 
 void DamageCollisionManager::Unregister(Engine::Collider& body) {
@@ -54,10 +74,10 @@ void DamageCollisionManager::Update() {
   _collisionInfoBuffer.clear();
   _roles->clear();
   for (size_t i = _bodies.size(); i-- > 0;) {
-    Engine::Collider* body = _bodies[i].Life.Get();
-    if (!body || IsUnregistered(_bodies[i].Ptr)) continue;
+    Body& body = _bodies[i];
+    if (!body.Life || IsUnregistered(body.Ptr)) continue;
     if (!_buffer) _buffer = &Kiv::Toolbox::CollectionPools::GetDictionary<const Engine::Collider*, ContactList*>();
-    CheckForCollision(*body);
+    CheckForCollision(body);
   }
   ApplyHit();
   FlushCollisionBuffer();
@@ -72,44 +92,49 @@ const DamageCollisionManager::Roles& DamageCollisionManager::RolesOf(const Engin
   return it->second;
 }
 
-void DamageCollisionManager::CheckForCollision(Engine::Collider& body) {
-  Engine::GameObject& root = RootOf(body);
-  const Roles& roles = RolesOf(root);
-  if (!roles.Team) throw std::logic_error("a unit needs to be part of a team");
-  const TeamData team = roles.Team->TeamData();
-  IUnitAttack* attack = roles.Attack;
+void DamageCollisionManager::LookUp(Body& body) {
+  if (body.Root) return;
+  body.Root = &RootOf(*body.Ptr);
+  body.Capsule = dynamic_cast<const Engine::CapsuleCollider*>(body.Ptr);
+  body.Own = RolesOf(*body.Root);
+}
+
+void DamageCollisionManager::CheckForCollision(Body& body) {
+  LookUp(body);
+  if (!body.Own.Team) throw std::logic_error("a unit needs to be part of a team");
+  IUnitAttack* attack = body.Own.Attack;
   // A paused attacker queries nothing, so an Enter-mode one forgets its contacts.
   if (!attack || !attack->CanAttack()) return;
   const bool enterMode = attack->CollisionMode() == CollisionMode::Enter;
 
-  const int count = Query(body);
+  TeamFilter filter(*this, body, enterMode);
+  const int count = Query(body, filter);
   for (int i = 0; i < count; ++i) {
     const Engine::Collider& other = *_results[size_t(i)];
-    if (!(enterMode && IsRegistered(_registeredCollisions, body, other))) {
+    if (!(enterMode && IsRegistered(_registeredCollisions, *body.Ptr, other))) {
       Engine::GameObject& victimRoot = RootOf(other);
-      if (&victimRoot == &root) continue;
-      const Roles& victim = RolesOf(victimRoot);
-      if (victim.Team && victim.Team->TeamData() == team) continue;
-      IUnitHp* victimHp = victim.Hp;
+      IUnitHp* victimHp = RolesOf(victimRoot).Hp;
       if (IsDown(victimHp)) continue;
-      _collisionInfoBuffer.push_back({&root.GetTransform(), &victimRoot.GetTransform(), victimHp, attack});
+      _collisionInfoBuffer.push_back({&body.Root->GetTransform(), &victimRoot.GetTransform(), victimHp, attack});
       if (!enterMode) continue;
     }
-    WriteCollision(*_buffer, body, other);
+    WriteCollision(*_buffer, *body.Ptr, other);
   }
 }
 
 // A capsule queries upright at its own height, whatever its rotation, axis or scale; any
 // other shape queries the sphere around its world bounds.
-int DamageCollisionManager::Query(const Engine::Collider& body) {
-  const glm::vec3 position = body.GetTransform().Position();
-  if (const auto* capsule = dynamic_cast<const Engine::CapsuleCollider*>(&body)) {
+int DamageCollisionManager::Query(const Body& body, TeamFilter& filter) {
+  const glm::vec3 position = body.Ptr->GetTransform().Position();
+  constexpr auto triggers = Engine::Physics::Triggers::Collide;
+  if (const Engine::CapsuleCollider* capsule = body.Capsule) {
     const glm::vec3 centre = position + capsule->Center();
     const glm::vec3 halfHeight = glm::vec3(0.0f, 1.0f, 0.0f) * (capsule->Height() * 0.5f);
     return Engine::Physics::OverlapCapsule(centre + halfHeight, centre - halfHeight, capsule->Radius(), _results,
-                                           layerMasks);
+                                           layerMasks, triggers, &filter);
   }
-  return Engine::Physics::OverlapSphere(position, glm::length(body.GetBounds().Extents()), _results, layerMasks);
+  return Engine::Physics::OverlapSphere(position, glm::length(body.Ptr->GetBounds().Extents()), _results, layerMasks,
+                                        triggers, &filter);
 }
 
 void DamageCollisionManager::ApplyHit() {

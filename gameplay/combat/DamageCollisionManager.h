@@ -8,6 +8,7 @@
 #include <vector>
 
 namespace Engine {
+class CapsuleCollider;
 class Collider;
 class GameObject;
 class Transform;
@@ -54,14 +55,9 @@ public:
 private:
   using ContactList = Kiv::Toolbox::CollectionPools::List<const Engine::Collider*>;
   using ContactMap = Kiv::Toolbox::CollectionPools::Dictionary<const Engine::Collider*, ContactList*>;
-  // A dead handle marks a body destroyed without unregistering: skipped, then dropped.
-  struct Body {
-    Engine::Collider* Ptr = nullptr;
-    Engine::Handle<Engine::Collider> Life;
-  };
 
-  // A unit's roles, looked up once per frame: nothing the check phase calls adds or removes
-  // components, and a dynamic_cast per overlap was most of the frame.
+  // A unit's roles. A victim's are looked up once per frame: nothing the check phase calls
+  // adds or removes components, and a dynamic_cast per overlap was most of the frame.
   struct Roles {
     const IUnitTeamController* Team = nullptr;
     IUnitAttack* Attack = nullptr;
@@ -69,9 +65,25 @@ private:
   };
   using RoleMap = Kiv::Toolbox::CollectionPools::Dictionary<const Engine::GameObject*, Roles>;
 
+  // A dead handle marks a body destroyed without unregistering: skipped, then dropped. Its
+  // root and roles are looked up at its first check and kept while it stays registered, as a
+  // unit's parts do not change while it is in play.
+  struct Body {
+    Engine::Collider* Ptr = nullptr;
+    Engine::Handle<Engine::Collider> Life;
+    Engine::GameObject* Root = nullptr;
+    const Engine::CapsuleCollider* Capsule = nullptr;
+    Roles Own;
+  };
+
+  // Turns away, before their shapes are tested, the colliders a check would skip: the
+  // attacker's own and its team's. A contact kept from the last frame always stays in.
+  class TeamFilter;
+
   const Roles& RolesOf(const Engine::GameObject& root);
-  void CheckForCollision(Engine::Collider& body);
-  int Query(const Engine::Collider& body);
+  void LookUp(Body& body);
+  void CheckForCollision(Body& body);
+  int Query(const Body& body, TeamFilter& filter);
   void ApplyHit();
   void FlushCollisionBuffer();
   void DropUnregistered();

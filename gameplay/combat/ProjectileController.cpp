@@ -49,9 +49,10 @@ void ProjectileController::Step(float dt) {
   Engine::Transform& transform = GetTransform();
   transform.Translate(_velocity * dt);
   _velocity -= _velocity * settings.velocityDamping * dt;
+  // Damping only scales the velocity: the facing changes only when a step overshoots zero.
   if (IsZero(_velocity))
     Stop();
-  else
+  else if (settings.velocityDamping * dt > 1.0f)
     Face(_velocity);
   if (transform.Position().y < settings.groundLevel) {
     _passThroughCount = 0;

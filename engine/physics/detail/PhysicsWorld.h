@@ -60,12 +60,17 @@ public:
                QueryTriggerInteraction triggers);
   int RaycastAll(const glm::vec3& origin, const glm::vec3& direction, std::span<RaycastHit> results, float maxDistance,
                  LayerMask mask, QueryTriggerInteraction triggers);
-  int OverlapSphere(const glm::vec3& center, float radius, std::span<Collider*> results, LayerMask mask,
-                    QueryTriggerInteraction triggers);
+  // What an overlap query reports.
+  struct OverlapOptions {
+    LayerMask Mask = AllLayers;
+    QueryTriggerInteraction Triggers = QueryTriggerInteraction::Collide;
+    IQueryFilter* Filter = nullptr;
+  };
+  int OverlapSphere(const glm::vec3& center, float radius, std::span<Collider*> results, OverlapOptions options);
   int OverlapCapsule(const glm::vec3& point0, const glm::vec3& point1, float radius, std::span<Collider*> results,
-                     LayerMask mask, QueryTriggerInteraction triggers);
+                     OverlapOptions options);
   int OverlapBox(const glm::vec3& center, const glm::vec3& halfExtents, const glm::quat& orientation,
-                 std::span<Collider*> results, LayerMask mask, QueryTriggerInteraction triggers);
+                 std::span<Collider*> results, OverlapOptions options);
 
   // Counts, for tests and benchmarks.
   int ObjectCount() const;
@@ -127,7 +132,7 @@ private:
 
   bool ClampRay(const glm::vec3& origin, const glm::vec3& dir, float& maxDistance) const;
   int Overlap(btCollisionShape& shape, const glm::vec3& center, const glm::quat& rotation, std::span<Collider*> results,
-              LayerMask mask, QueryTriggerInteraction triggers);
+              OverlapOptions options);
 
   glm::vec3 _gravity{0.0f, -9.81f, 0.0f};
   std::unique_ptr<btCollisionConfiguration> _config;

@@ -1,5 +1,6 @@
 #include "tests/engine/physics/PhysicsFixture.h"
 
+#include <algorithm>
 #include <array>
 
 using namespace Engine;
@@ -88,6 +89,40 @@ TEST_F(QueryTest, OverlapsCountCollidersOnceAndFilter) {
   EXPECT_EQ(Physics::OverlapSphere({3, 2, 0}, -1.0f, found), 0);
   std::array<Collider*, 2> small;
   EXPECT_EQ(Physics::OverlapCapsule({2, 0, 0}, {5, 0, 0}, 0.1f, small), 2); // cut to the buffer
+}
+
+// Turns away the colliders of one object, as a fight leaves out the attacker's own team.
+struct NotOf final : IQueryFilter {
+  const GameObject* Excluded = nullptr;
+  int Asked = 0;
+  bool Accepts(const Collider& c) override {
+    ++Asked;
+    return &c.GetGameObject() != Excluded;
+  }
+};
+
+TEST_F(QueryTest, AnOverlapFilterTurnsCollidersAway) {
+  std::array<Collider*, 4> found;
+  NotOf filter;
+  filter.Excluded = &tiles[1]->GetGameObject();
+  ASSERT_EQ(Physics::OverlapCapsule({2, 0, 0}, {5, 0, 0}, 0.1f, found, Layers::GetMask("Tile"),
+                                    QueryTriggerInteraction::Collide, &filter),
+            3);
+  EXPECT_EQ(std::count(found.begin(), found.begin() + 3, tiles[1]), 0);
+  EXPECT_EQ(filter.Asked, 4) << "once per collider, however many contact points it has";
+
+  // A body of two colliders: each part is asked about on its own.
+  GameObject* rig = GameObject::Create("rig");
+  rig->GetTransform().SetPosition({10, 0, 0});
+  rig->AddComponent<Rigidbody>()->SetUseGravity(false);
+  rig->AddComponent<SphereCollider>()->SetRadius(0.3f);
+  GameObject* arm = GameObject::Create("arm", &rig->GetTransform());
+  arm->GetTransform().SetLocalPosition({0.5f, 0, 0});
+  arm->AddComponent<SphereCollider>()->SetRadius(0.3f);
+  filter.Excluded = arm;
+  ASSERT_EQ(Physics::OverlapSphere({10.25f, 0, 0}, 0.5f, found, AllLayers, QueryTriggerInteraction::Collide, &filter),
+            1);
+  EXPECT_EQ(found[0], rig->GetComponent<SphereCollider>());
 }
 
 TEST_F(QueryTest, RotatedBoxOverlapAndBounds) {

@@ -74,6 +74,16 @@ TEST_F(CombatTest, UnitsOfOneTeamNeverHitEachOther) {
   }
 }
 
+TEST_F(CombatTest, ACrowdOfItsOwnTeamLeavesTheVictimAPlaceInTheQuery) {
+  TestUnit& attacker = Attacker("Attacker", {0, 0, 0});
+  for (size_t i = 0; i < Gameplay::DamageCollisionManager::MaxResults + 8; ++i)
+    Unit("Friend", {0.001f * float(i), 0.3f, 0}, 0.2f).team = TeamData::Player;
+  TestUnit& victim = Unit("Victim", {0.6f, 0, 0});
+  Frames(1);
+  EXPECT_EQ(victim.damage.size(), 1u);
+  EXPECT_EQ(attacker.notified.size(), 1u);
+}
+
 TEST_F(CombatTest, OneStoppingProjectileDamagesEveryUnitItOverlapsInThatFrame) {
   TestUnit& projectile = Attacker("Projectile", {0, 0, 0}, 1.0f);
   projectile.stopsOnHit = true;

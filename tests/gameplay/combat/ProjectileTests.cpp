@@ -97,6 +97,21 @@ TEST_F(ProjectileFlightTest, AZeroDirectionStopsAtTheFirstStepFacingAsBefore) {
   EXPECT_EQ(p.GetTransform().Rotation(), facing);
 }
 
+TEST_F(ProjectileFlightTest, ItFacesItsFlightAndTurnsWhenADampingStepOvershootsZero) {
+  struct Case {
+    float damping;
+    glm::vec3 forward;
+  };
+  // At 64 steps a second, damping 96 takes 1.5 times the velocity off each step.
+  for (const Case& c : {Case{2.0f, {1, 0, 0}}, Case{96.0f, {-1, 0, 0}}}) {
+    projectile = {10.0f, 0.0f, -100.0f, c.damping};
+    ProjectileController& p = Launch({0, 0, 0}, {1, 0, 0}, 0, &Kind("Damped" + std::to_string(int(c.damping))));
+    Frames(1);
+    EXPECT_NEAR(glm::length(p.GetTransform().Forward() - c.forward), 0.0f, 1e-5f) << c.damping;
+    projectiles->ClearProjectiles();
+  }
+}
+
 TEST_F(ProjectileFlightTest, ARecycledProjectileIsHandedOutAgainFresh) {
   ProjectileController& first = Launch({0, 0, 0}, {1, 0, 0});
   first.ForceImpact();
