@@ -2,17 +2,17 @@
 
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
+#include "engine/render/detail/BatchKeys.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace Engine {
-namespace {
-uint32_t g_nextBatchKey = 1;
-}
 
 Material::Material(std::shared_ptr<Shader> shader, std::string name)
-    : _name(std::move(name)), _shader(std::move(shader)), _batchKey(g_nextBatchKey++) {
+    : _name(std::move(name)), _shader(std::move(shader)) {
   if (!_shader) throw std::invalid_argument("Material '" + _name + "' needs a shader");
+  Rekey();
 }
 
 std::shared_ptr<Material> Material::Create(std::shared_ptr<Shader> shader, std::string name) {
@@ -51,16 +51,30 @@ std::shared_ptr<Material> Material::Clone() const {
   return copy;
 }
 
-void Material::Diverge() { _batchKey = g_nextBatchKey++; }
+void Material::Rekey() {
+  // Reused so that changing a material during play allocates only for a state never seen.
+  static Detail::BatchState state;
+  state.ShaderId = _shader->Id();
+  state.Mode = int(_mode);
+  state.Cull = int(_cull);
+  state.Uniforms.clear();
+  for (const PropertyBlock::Entry& e : _values.Entries())
+    if (_shader->InstancedIndex(PropertyId::FromValue(e.Id)) < 0) state.Uniforms.push_back(e);
+  std::sort(state.Uniforms.begin(), state.Uniforms.end(), [](const auto& a, const auto& b) { return a.Id < b.Id; });
+  state.Textures.clear();
+  for (const auto& [id, texture] : _textures) state.Textures.emplace_back(id, texture.get());
+  std::sort(state.Textures.begin(), state.Textures.end());
+  _batchKey = Detail::BatchKeyOf(state);
+}
 
 void Material::Changed(PropertyId id) {
-  if (_shader->InstancedIndex(id) < 0) Diverge();
+  if (_shader->InstancedIndex(id) < 0) Rekey();
 }
 
 void Material::SetShader(std::shared_ptr<Shader> shader) {
   if (!shader) throw std::invalid_argument("Material '" + _name + "' needs a shader");
   _shader = std::move(shader);
-  Diverge();
+  Rekey();
 }
 
 void Material::SetFloat(PropertyId id, float value) {
@@ -89,13 +103,12 @@ void Material::SetTextureScale(PropertyId texture, const glm::vec2& scale) {
 }
 
 void Material::SetTexture(PropertyId id, std::shared_ptr<Texture> texture) {
-  Diverge();
-  for (auto& [key, tex] : _textures)
-    if (key == id.Value()) {
-      tex = std::move(texture);
-      return;
-    }
-  _textures.emplace_back(id.Value(), std::move(texture));
+  auto same = std::find_if(_textures.begin(), _textures.end(), [&](const auto& t) { return t.first == id.Value(); });
+  if (same != _textures.end())
+    same->second = std::move(texture);
+  else
+    _textures.emplace_back(id.Value(), std::move(texture));
+  Rekey();
 }
 
 Texture* Material::GetTexture(PropertyId id) const {
@@ -119,13 +132,13 @@ Color Material::GetColor(PropertyId id, const Color& fallback) const { return Ge
 void Material::SetRenderMode(RenderMode mode) {
   if (mode == _mode) return;
   _mode = mode;
-  Diverge();
+  Rekey();
 }
 
 void Material::SetCull(CullMode cull) {
   if (cull == _cull) return;
   _cull = cull;
-  Diverge();
+  Rekey();
 }
 
 } // namespace Engine

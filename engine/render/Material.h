@@ -27,7 +27,8 @@ enum class CullMode {
 };
 
 /// A shader with property values and render state. Materials that differ only in instanced
-/// properties (see Shader) draw in one batch; any other difference makes a batch of its own.
+/// properties (see Shader) draw in one batch, whether cloned or made apart; a different
+/// uniform value, texture or render state makes a batch of its own.
 class Material {
 public:
   /// Throws std::invalid_argument naming the material for a null shader.
@@ -42,8 +43,8 @@ public:
   /// Lines and trails, alpha blended.
   static const std::shared_ptr<Material>& DefaultLine();
 
-  /// An independent copy named "<name> (Instance)"; it keeps batching with the original until
-  /// either changes a property that is not instanced.
+  /// An independent copy named "<name> (Instance)"; it keeps batching with the original while
+  /// the two differ only in instanced properties.
   std::shared_ptr<Material> Clone() const;
 
   /// For logs and the debug panel.
@@ -54,10 +55,10 @@ public:
   Shader& GetShader() const { return *_shader; }
   /// The shader, shared.
   const std::shared_ptr<Shader>& SharedShader() const { return _shader; }
-  /// Throws std::invalid_argument for a null shader; the material gets a batch of its own.
+  /// Throws std::invalid_argument for a null shader.
   void SetShader(std::shared_ptr<Shader> shader);
 
-  /// Sets a property; one the shader does not instance gives the material a batch of its own.
+  /// Sets a property; a value the shader does not instance takes part in the batch key.
   void SetFloat(PropertyId id, float value);
   /// Sets an RGBA property; batching as SetFloat.
   void SetColor(PropertyId id, const Color& value);
@@ -67,7 +68,7 @@ public:
   void SetTextureOffset(PropertyId texture, const glm::vec2& offset);
   /// A texture's repeats across the UV range; batching as SetFloat.
   void SetTextureScale(PropertyId texture, const glm::vec2& scale);
-  /// Binds a texture to a sampler of that name; the material gets a batch of its own.
+  /// Binds a texture to a sampler of that name; the texture takes part in the batch key.
   void SetTexture(PropertyId id, std::shared_ptr<Texture> texture);
 
   /// Unset properties read the shader's instanced default, then the fallback.
@@ -89,21 +90,22 @@ public:
 
   /// How it blends.
   RenderMode Mode() const { return _mode; }
-  /// A change gives the material a batch of its own.
+  /// Takes part in the batch key.
   void SetRenderMode(RenderMode mode);
   /// Which faces are skipped.
   CullMode Cull() const { return _cull; }
-  /// A change gives the material a batch of its own.
+  /// Takes part in the batch key.
   void SetCull(CullMode cull);
   /// True for Transparent and Additive: drawn after the opaque batches.
   bool IsTransparent() const { return _mode != RenderMode::Opaque; }
 
-  /// Equal keys mean equal uniforms, textures and render state: the renderer batches on it.
+  /// Equal keys mean equal shader, uniform values, textures and render state: the renderer
+  /// batches on it.
   uint32_t BatchKey() const { return _batchKey; }
 
 private:
   void Changed(PropertyId id);
-  void Diverge();
+  void Rekey();
 
   std::string _name;
   std::shared_ptr<Shader> _shader;
@@ -111,7 +113,7 @@ private:
   std::vector<std::pair<int, std::shared_ptr<Texture>>> _textures;
   RenderMode _mode = RenderMode::Opaque;
   CullMode _cull = CullMode::Back;
-  uint32_t _batchKey;
+  uint32_t _batchKey = 0;
 };
 
 } // namespace Engine

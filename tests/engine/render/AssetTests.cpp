@@ -65,6 +65,30 @@ TEST(Materials, ClonesBatchTogetherUntilANonInstancedPropertyDiffers) {
   clone->SetFloat("_Glossiness", 0.5f);
   EXPECT_NE(clone->BatchKey(), original->BatchKey());
   EXPECT_EQ(original->GetVector("_EmissionColor"), glm::vec4(0, 0, 0, 1)); // the shader's default
+  clone->SetFloat("_Glossiness", 0.0f);
+  EXPECT_NE(clone->BatchKey(), original->BatchKey()) << "a uniform set to zero is still set";
+}
+
+// The key follows what the draw depends on, not which material asks.
+TEST(Materials, MaterialsMadeApartShareAKeyWhileTheirStateIsEqual) {
+  auto a = Material::Create(Shader::Lit(), "A");
+  auto b = Material::Create(Shader::Lit(), "B");
+  a->SetColor("_Color", Colors::Red);
+  b->SetColor("_EmissionColor", Colors::Blue);
+  EXPECT_EQ(a->BatchKey(), b->BatchKey());
+  EXPECT_NE(a->BatchKey(), Material::Create(Shader::Unlit())->BatchKey());
+  a->SetFloat("_Glow", 0.5f);
+  b->SetFloat("_Glow", 0.25f);
+  EXPECT_NE(a->BatchKey(), b->BatchKey());
+  b->SetFloat("_Glow", 0.5f);
+  EXPECT_EQ(a->BatchKey(), b->BatchKey());
+  a->SetCull(CullMode::Off);
+  EXPECT_NE(a->BatchKey(), b->BatchKey());
+  b->SetCull(CullMode::Off);
+  EXPECT_EQ(a->BatchKey(), b->BatchKey());
+  a->SetRenderMode(RenderMode::Additive);
+  b->SetRenderMode(RenderMode::Transparent);
+  EXPECT_NE(a->BatchKey(), b->BatchKey());
 }
 
 TEST(Materials, ShaderDeclarationsAreChecked) {

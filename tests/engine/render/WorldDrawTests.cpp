@@ -1,5 +1,6 @@
 #include "RenderFixture.h"
 #include "engine/core/Log.h"
+#include "engine/render/Texture.h"
 
 using namespace Engine;
 using namespace RenderTests;
@@ -85,6 +86,27 @@ TEST_F(WorldDraw, OwnMaterialInstancesBatchUntilTheyDiffer) {
   rs[0]->GetMaterial().SetRenderMode(RenderMode::Transparent);
   Render();
   EXPECT_EQ(RenderSystem::Stats().DrawCalls, 2);
+}
+
+// Models are built from many small materials of one colour each; they must cost one call per mesh.
+TEST_F(WorldDraw, MaterialsMadeApartDrawTogetherWithTheirOwnColours) {
+  Camera* cam = MakeCamera(10.0f);
+  const Color colours[] = {Colors::Red, Colors::Green, Colors::Blue};
+  std::vector<std::shared_ptr<Material>> materials;
+  for (int i = 0; i < 3; ++i) {
+    materials.push_back(Material::Create(Shader::Unlit()));
+    materials.back()->SetColor("_Color", colours[i]);
+    MakeRenderer(Meshes::Cube(), materials.back(), {float(i) * 2 - 2, 0, 0});
+  }
+  FrameImage img = Render();
+  EXPECT_EQ(RenderSystem::Stats().DrawCalls, 1);
+  for (int i = 0; i < 3; ++i) {
+    glm::ivec2 px = PixelOf(*cam, {float(i) * 2 - 2, 0, 0});
+    EXPECT_TRUE(Near(img.At(px.x, px.y), ToBytes(colours[i]))) << i;
+  }
+  materials[1]->SetTexture("_MainTex", Texture::White());
+  Render();
+  EXPECT_EQ(RenderSystem::Stats().DrawCalls, 2) << "a texture of its own splits the batch";
 }
 
 TEST_F(WorldDraw, CustomShaderReadsInstancedFloatsAndUniformOverrides) {
