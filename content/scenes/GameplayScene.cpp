@@ -2,6 +2,7 @@
 #include "content/icons/GameIcons.h"
 #include "content/run/CampBounds.h"
 #include "content/run/CampLooks.h"
+#include "content/run/DefendZone.h"
 #include "content/run/DigCameraFit.h"
 #include "content/run/DigDebugOptions.h"
 #include "content/run/DigStartup.h"
@@ -148,6 +149,7 @@ void RegisterGameplayScene() {
     GameObject* drop = Engine::Templates::Get(HeroTemplateNames::DropArea).Build();
     drop->GetTransform().SetPosition({4.0f, 1.0f, 0.0f});
     drop->SetActive(true);
+    BuildDefendZone();
 
     PlayMusicLoop(RunMusic());
     GameObject* debug = GameObject::Create("DebugOptions", nullptr, false);

@@ -10,7 +10,7 @@
 namespace Content {
 
 std::span<const ClipRecipe> SoundBankRecipes() {
-  static constexpr std::array<ClipRecipe, 11> recipes{{
+  static constexpr std::array<ClipRecipe, 13> recipes{{
       {"jetpack_hum", true, &SoundBank::JetpackHumSamples, &SoundBank::JetpackHum},
       {"drill_hit", false, &SoundBank::DrillHitSamples, &SoundBank::DrillHit},
       {"tile_break", false, &SoundBank::TileBreakSamples, &SoundBank::TileBreak},
@@ -22,6 +22,8 @@ std::span<const ClipRecipe> SoundBankRecipes() {
       {"explosion", false, &SoundBank::ExplosionSamples, &SoundBank::Explosion},
       {"ui_click", false, &SoundBank::UiClickSamples, &SoundBank::UiClick},
       {"music_loop", true, &SoundBank::MusicLoopSamples, &SoundBank::MusicLoop},
+      {"wave_music", true, &SoundBank::WaveMusicSamples, &SoundBank::WaveMusic},
+      {"wave_warning", false, &SoundBank::WaveWarningSamples, &SoundBank::WaveWarning},
   }};
   return recipes;
 }

@@ -16,9 +16,9 @@ struct ClipRecipe {
   std::vector<float> (*Render)(int sampleRate);
 };
 
-// The game's sounds, synthesised at start-up: no binary assets. "jetpack_hum" and
-// "music_loop" loop; "drill_hit", "tile_break", "pickup", "drop", "deliver", "shot", "hit",
-// "explosion" and "ui_click" are one-shots.
+// The game's sounds, synthesised at start-up: no binary assets. "jetpack_hum", "music_loop"
+// and "wave_music" loop; "drill_hit", "tile_break", "pickup", "drop", "deliver", "shot", "hit",
+// "explosion", "ui_click" and "wave_warning" are one-shots.
 std::span<const ClipRecipe> SoundBankRecipes();
 
 // Adds every sound the engine's clip library does not hold yet: synthesised, or in a headless
@@ -49,6 +49,10 @@ size_t UiClickSamples(int rate);
 std::vector<float> UiClick(int rate);
 size_t MusicLoopSamples(int rate);
 std::vector<float> MusicLoop(int rate);
+size_t WaveMusicSamples(int rate);
+std::vector<float> WaveMusic(int rate);
+size_t WaveWarningSamples(int rate);
+std::vector<float> WaveWarning(int rate);
 } // namespace SoundBank
 
 } // namespace Content
