@@ -9,6 +9,7 @@
 #include "gameplay/run/CameraBlendCompleteNotifier.h"
 #include "gameplay/run/FpsCameraController.h"
 #include "gameplay/tutorial/ProtectTutorialScreen.h"
+#include "gameplay/waves/DefendAreaController.h"
 #include "lib/feedback/CameraShakeManager.h"
 #include "lib/input/SingleJoystick.h"
 #include "lib/toolbox/RoutineExtensions.h"
@@ -49,6 +50,7 @@ void GameModeManager::InternalChange(GameMode gameMode) {
     _blendToken = _cameraBlendCompleteNotifier->OnBlendComplete.Subscribe([this] { OnCameraBlendComplete(); });
   } else {
     SetActive(_heroController, true);
+    SetActive(_defendAreaController, true);
     SetActive(_singleJoystick, true);
   }
   Kiv::VuvivOre::CameraShakeManager::Instance().SetDefaultCamera(modeCamera);
@@ -60,6 +62,7 @@ void GameModeManager::ClearMode() {
   SetActive(_mainCamera, false);
   SetActive(_defendCamera, false);
   SetActive(_heroController, false);
+  SetActive(_defendAreaController, false);
   SetActive(_singleJoystick, false);
   if (_shootController) {
     _shootController->SetEnabled(false);

@@ -21,6 +21,7 @@ class UIFrame;
 
 namespace Gameplay {
 
+class DefendAreaController;
 class FpsCameraController;
 class HeroController;
 class ShootController;
@@ -56,6 +57,7 @@ private:
   Kiv::UiFramework::UIFrame* _uiFrame = nullptr;
   ShootController* _shootController = nullptr;
   HeroController* _heroController = nullptr;
+  DefendAreaController* _defendAreaController = nullptr;
   FpsCameraController* _fpsCameraController = nullptr;
   Kiv::Inputs::SingleJoystick* _singleJoystick = nullptr;
 
@@ -67,7 +69,7 @@ private:
 KIV_INJECT_POINTS(GameModeManager, void, KIV_INJECT(_mainCamera, InjectConstant::MainCamera),
                   KIV_INJECT(_defendCamera, InjectConstant::DefendCamera),
                   KIV_INJECT(_cameraBlendCompleteNotifier, InjectConstant::DefendCamera), KIV_INJECT(_uiFrame),
-                  KIV_INJECT(_shootController), KIV_INJECT(_heroController), KIV_INJECT(_fpsCameraController),
-                  KIV_INJECT(_singleJoystick));
+                  KIV_INJECT(_shootController), KIV_INJECT(_heroController), KIV_INJECT(_defendAreaController),
+                  KIV_INJECT(_fpsCameraController), KIV_INJECT(_singleJoystick));
 
 } // namespace Gameplay

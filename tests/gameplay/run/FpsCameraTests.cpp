@@ -1,4 +1,4 @@
-#include "tests/gameplay/run/ModeFixture.h"
+#include "tests/support/ModeFixture.h"
 
 #include <cmath>
 #include <glm/gtc/quaternion.hpp>

@@ -1,6 +1,6 @@
 #include "lib/feedback/CameraShakeData.h"
 #include "lib/feedback/CameraShakeManager.h"
-#include "tests/gameplay/run/ModeFixture.h"
+#include "tests/support/ModeFixture.h"
 
 #include <stdexcept>
 
@@ -19,10 +19,11 @@ TEST_F(ModeTest, EverythingOfBothModesStartsOffAndAnEarlyDigWaitsForTheManager) 
   EXPECT_FALSE(manager->CurrentGameMode().has_value());
 
   Injector().Bind(hero);
-  EXPECT_FALSE(Active(mainCamera) || Active(defendCamera) || Active(hero) || Active(joystick) || Active(turret));
+  EXPECT_FALSE(Active(mainCamera) || Active(defendCamera) || Active(hero) || Active(joystick) || Active(turret) ||
+               Active(defendZone));
   Frames(1);
   EXPECT_EQ(manager->CurrentGameMode(), GameMode::Dig);
-  EXPECT_TRUE(Active(mainCamera) && Active(hero) && Active(joystick));
+  EXPECT_TRUE(Active(mainCamera) && Active(hero) && Active(joystick) && Active(defendZone));
   EXPECT_FALSE(Active(defendCamera) || Active(turret) || aim->Enabled());
 }
 
@@ -31,7 +32,7 @@ TEST_F(ModeTest, ProtectArmsTheTurretOnlyOnceTheBlendToTheDefendCameraHasFinishe
   Frames(BlendFrames + 2);
   Manager().Change(GameMode::Protect);
   EXPECT_TRUE(Manager().IsProtectMode());
-  EXPECT_FALSE(Active(mainCamera) || Active(hero) || Active(joystick));
+  EXPECT_FALSE(Active(mainCamera) || Active(hero) || Active(joystick) || Active(defendZone));
   EXPECT_TRUE(Active(defendCamera));
   Frames(BlendFrames / 2);
   EXPECT_TRUE(brain->IsBlending());

@@ -19,6 +19,7 @@
 #include "gameplay/run/GameplayConfigData.h"
 #include "gameplay/run/InjectConstant.h"
 #include "gameplay/tutorial/ProtectTutorialScreen.h"
+#include "gameplay/waves/DefendAreaController.h"
 #include "lib/input/SingleJoystick.h"
 #include "lib/ui/UIFrame.h"
 
@@ -32,7 +33,8 @@ using Gameplay::Utils::CameraBlendCompleteNotifier;
 
 // The pieces the mode switch turns on and off, as plain objects: a brain on the real camera
 // with a half-second blend, the main and defend cameras with their notifiers, the hero, the
-// stick, the turret, the aim controller and a frame with the crosshair and the protect hint.
+// stick, the turret, the defend zone, the aim controller and a frame with the crosshair and
+// the protect hint.
 class ModeTest : public ::testing::Test {
 protected:
   static constexpr float FrameSeconds = 1.0f / 60.0f;
@@ -58,6 +60,8 @@ protected:
     Injector().Bind(joystick);
     turret = Engine::GameObject::Create("Turret")->AddComponent<Gameplay::ShootController>();
     Injector().Bind(turret);
+    defendZone = Engine::GameObject::Create("DefendZone")->AddComponent<Gameplay::DefendAreaController>();
+    Injector().Bind(defendZone);
 
     orbit = &Engine::GameObject::Create("Orbit")->GetTransform();
     orbit->SetPosition({0, 5, 0});
@@ -110,6 +114,7 @@ protected:
   Gameplay::HeroController* hero = nullptr;
   Kiv::Inputs::SingleJoystick* joystick = nullptr;
   Gameplay::ShootController* turret = nullptr;
+  Gameplay::DefendAreaController* defendZone = nullptr;
   Engine::Transform* orbit = nullptr;
   Gameplay::FpsCameraController* aim = nullptr;
   Gameplay::GameModeManager* manager = nullptr;
