@@ -70,6 +70,9 @@ public:
   /// Forgets the frame's submissions and clips, keeping the buffers.
   void Clear();
 
+  /// Textures one draw run can read; a run changes only when a quad needs one more.
+  static constexpr size_t MaxTextures = 8;
+
   /// One corner as the screen shader reads it.
   struct Vertex {
     glm::vec2 Position;  ///< screen pixels
@@ -77,15 +80,16 @@ public:
     glm::u8vec4 Fill;    ///< fill or tint, 0..255
     glm::u8vec4 Outline; ///< outline colour, 0..255
     glm::vec4 Shape;     ///< pixel offset from the rect centre (xy), half size (zw)
-    glm::vec4 Params;    ///< corner radius, outline width, mode (0 shape, 1 texture, 2 text), unused
+    glm::vec4 Params;    ///< corner radius, outline width, mode (0 shape, 1 texture, 2 text), texture slot
+    glm::vec4 Clip;      ///< whole pixels kept: x, y from, x, y to (exclusive)
   };
-  /// A run of quads drawn with one texture and clip.
+  /// A run of quads drawn in one call: clips travel with the vertices, and each quad reads
+  /// one of the run's textures.
   struct Command {
-    Texture* Tex;       ///< null: shapes only so far
-    bool Clipped;       ///< Clip applies
-    Rect Clip;          ///< pixels
-    uint32_t FirstQuad; ///< the run's first quad
-    uint32_t QuadCount; ///< quads in the run
+    std::array<Texture*, MaxTextures> Textures{}; ///< by slot
+    uint32_t TextureCount = 0;                    ///< slots in use; 0 for shapes only
+    uint32_t FirstQuad = 0;                       ///< the run's first quad
+    uint32_t QuadCount = 0;                       ///< quads in the run
   };
   /// Four per quad, in submission order.
   const std::vector<Vertex>& Vertices() const { return _vertices; }
@@ -97,9 +101,11 @@ public:
 private:
   enum class Mode { Shape, Texture, Text };
   bool Culled(const Rect& bounds) const;
-  void BeginQuad(Texture* texture, Mode mode);
-  void PushQuad(const std::array<Vertex, 4>& quad);
-  void PushRect(const Rect& rect, const Rect& uv, const Color& fill, Mode mode, const RectStyle* style);
+  // The slot the quad's texture takes in the current run, starting a run when it is full.
+  float BeginQuad(Texture* texture);
+  void PushQuad(std::array<Vertex, 4>& quad, float slot);
+  void PushRect(const Rect& rect, const Rect& uv, const Color& fill, Mode mode, const RectStyle* style,
+                Texture* texture);
 
   std::vector<Vertex> _vertices;
   std::vector<Command> _commands;

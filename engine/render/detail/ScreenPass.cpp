@@ -13,46 +13,64 @@ layout(location = 2) in vec4 a_Fill;
 layout(location = 3) in vec4 a_Outline;
 layout(location = 4) in vec4 a_Shape;
 layout(location = 5) in vec4 a_Params;
+layout(location = 6) in vec4 a_Clip;
 uniform vec2 u_ScreenSize;
 out vec2 v_UV;
 out vec4 v_Fill;
 out vec4 v_Outline;
 out vec4 v_Shape;
-out vec4 v_Params;
+flat out vec4 v_Params;
+flat out vec4 v_Clip;
 void main() {
   v_UV = a_UV;
   v_Fill = a_Fill;
   v_Outline = a_Outline;
   v_Shape = a_Shape;
   v_Params = a_Params;
+  v_Clip = a_Clip;
   gl_Position = vec4(a_Position / u_ScreenSize * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
 
 // Shapes use a rounded-box distance in pixels (one pixel of anti-aliasing); text reads a
-// distance field whose outline sits at 0.5.
+// distance field whose outline sits at 0.5. Each quad names its texture's slot and the pixels
+// its clip keeps, so one call draws the whole layer. A slot is the same for a whole quad, so
+// the branches and fwidth stay uniform across each 2x2 block of pixels.
 constexpr const char* Fragment = R"(precision highp float;
 in vec2 v_UV;
 in vec4 v_Fill;
 in vec4 v_Outline;
 in vec4 v_Shape;
-in vec4 v_Params;
-uniform sampler2D u_Texture;
+flat in vec4 v_Params;
+flat in vec4 v_Clip;
+uniform sampler2D u_Textures[8];
 layout(location = 0) out vec4 o_Color;
 float RoundBox(vec2 p, vec2 half_size, float r) {
   vec2 q = abs(p) - half_size + r;
   return length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
 }
+vec4 Sample(vec2 uv) {
+  int slot = int(v_Params.w + 0.5);
+  if (slot == 0) return texture(u_Textures[0], uv);
+  if (slot == 1) return texture(u_Textures[1], uv);
+  if (slot == 2) return texture(u_Textures[2], uv);
+  if (slot == 3) return texture(u_Textures[3], uv);
+  if (slot == 4) return texture(u_Textures[4], uv);
+  if (slot == 5) return texture(u_Textures[5], uv);
+  if (slot == 6) return texture(u_Textures[6], uv);
+  return texture(u_Textures[7], uv);
+}
 void main() {
+  if (any(lessThan(gl_FragCoord.xy, v_Clip.xy)) || any(greaterThanEqual(gl_FragCoord.xy, v_Clip.zw))) discard;
   if (v_Params.z < 0.5) {
     float d = RoundBox(v_Shape.xy, v_Shape.zw, v_Params.x);
     vec4 c = v_Fill;
     if (v_Params.y > 0.0) c = mix(v_Outline, v_Fill, clamp(0.5 - (d + v_Params.y), 0.0, 1.0));
     o_Color = vec4(c.rgb, c.a * clamp(0.5 - d, 0.0, 1.0));
   } else if (v_Params.z < 1.5) {
-    o_Color = texture(u_Texture, v_UV) * v_Fill;
+    o_Color = Sample(v_UV) * v_Fill;
   } else {
-    float dist = texture(u_Texture, v_UV).r;
+    float dist = Sample(v_UV).r;
     float w = max(fwidth(dist), 1e-4);
     o_Color = vec4(v_Fill.rgb, v_Fill.a * smoothstep(0.5 - w, 0.5 + w, dist));
   }
@@ -69,7 +87,9 @@ bool ScreenPass::Create() {
     return false;
   }
   glUseProgram(_program);
-  glUniform1i(glGetUniformLocation(_program, "u_Texture"), 0);
+  GLint units[ScreenBatch::MaxTextures];
+  for (GLint i = 0; i < GLint(ScreenBatch::MaxTextures); ++i) units[i] = i;
+  glUniform1iv(glGetUniformLocation(_program, "u_Textures"), GLsizei(ScreenBatch::MaxTextures), units);
   _screenSizeLocation = glGetUniformLocation(_program, "u_ScreenSize");
   glGenVertexArrays(1, &_vao);
   glGenBuffers(1, &_vbo);
@@ -83,6 +103,7 @@ bool ScreenPass::Create() {
   Gl::VertexBytes(3, 4, sizeof(V), offsetof(V, Outline));
   Gl::VertexFloats(4, 4, sizeof(V), offsetof(V, Shape));
   Gl::VertexFloats(5, 4, sizeof(V), offsetof(V, Params));
+  Gl::VertexFloats(6, 4, sizeof(V), offsetof(V, Clip));
   return true;
 }
 
@@ -116,19 +137,14 @@ void ScreenPass::Draw(const ScreenBatch& batch, const glm::ivec2& screen, GlStat
   state.Cull(CullMode::Off);
   state.DepthTest(false);
   state.DepthWrite(false);
+  state.Scissor(false);
   for (const ScreenBatch::Command& c : batch.Commands()) {
     if (c.QuadCount == 0) continue;
-    state.Scissor(c.Clipped);
-    if (c.Clipped) {
-      const glm::ivec2 lo(glm::floor(c.Clip.Min())), hi(glm::ceil(c.Clip.Max()));
-      glScissor(lo.x, lo.y, std::max(0, hi.x - lo.x), std::max(0, hi.y - lo.y));
-    }
-    (c.Tex ? *c.Tex : *Texture::White()).Bind(0);
+    for (uint32_t i = 0; i < c.TextureCount; ++i) c.Textures[i]->Bind(int(i));
     glDrawElements(GL_TRIANGLES, GLsizei(c.QuadCount * 6), GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(size_t(c.FirstQuad) * 6 * sizeof(uint32_t)));
     ++stats.DrawCalls;
   }
-  state.Scissor(false);
   stats.ScreenQuads += int(batch.QuadCount());
 }
 

@@ -2,6 +2,7 @@
 #include "engine/render/Font.h"
 #include "engine/render/ScreenBatch.h"
 #include "engine/render/SpriteAtlasBuilder.h"
+#include "engine/render/Texture.h"
 
 using namespace Engine;
 using namespace RenderTests;
@@ -56,6 +57,34 @@ TEST_F(ScreenLayer, ClipRectsCutDrawingAndDrawOrderIsSubmissionOrder) {
   EXPECT_TRUE(Near(img.At(25, 50), {255, 0, 0, 255}));
   EXPECT_TRUE(Near(img.At(75, 50), {0, 255, 0, 255}));
   EXPECT_TRUE(Near(img.At(125, 50), {0, 0, 0, 255}));
+  EXPECT_EQ(RenderSystem::Stats().DrawCalls, 1) << "clips travel with the quads";
+}
+
+// Text, icons and panels from several textures, clipped or not, are one call until a run
+// needs more textures than it can bind.
+TEST_F(ScreenLayer, TexturesShareACallUpToTheBindableNumber) {
+  std::vector<std::shared_ptr<Texture>> textures;
+  for (int i = 0; i <= int(ScreenBatch::MaxTextures); ++i) {
+    const auto level = uint8_t(20 * (i + 1));
+    textures.push_back(std::make_shared<Texture>("Solid", 1, 1, TextureFormat::RGBA8,
+                                                 std::vector<uint8_t>{level, 0, uint8_t(255 - level), 255}));
+  }
+  Screen().PushClipRect({0, 0, 300, 200});
+  for (size_t i = 0; i < ScreenBatch::MaxTextures; ++i) Screen().DrawTexture(*textures[i], {float(i) * 20, 10, 16, 16});
+  Screen().PopClipRect();
+  Screen().DrawText(*Font::Regular(), "Ore", {10, 100}, 32, Colors::White);
+  FrameImage img = Render();
+  for (size_t i = 0; i < ScreenBatch::MaxTextures; ++i) {
+    const auto level = uint8_t(20 * (i + 1));
+    EXPECT_TRUE(Near(img.At(int(i) * 20 + 8, 18), {level, 0, uint8_t(255 - level), 255}, 3)) << i;
+  }
+  EXPECT_EQ(RenderSystem::Stats().DrawCalls, 2) << "eight textures and the font's atlas";
+
+  Screen().DrawTexture(*textures[0], {0, 0, 8, 8});
+  Screen().DrawTexture(*textures[ScreenBatch::MaxTextures], {8, 0, 8, 8});
+  Screen().DrawRect({16, 0, 8, 8}, Colors::White);
+  Render();
+  EXPECT_EQ(RenderSystem::Stats().DrawCalls, 1);
 }
 
 TEST_F(ScreenLayer, SpritesFromABuiltAtlasDrawTheirOwnPixels) {
