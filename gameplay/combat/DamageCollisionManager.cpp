@@ -31,6 +31,8 @@ void DamageCollisionManager::Awake() {
   _collisionInfoBuffer.reserve(ReservedHits);
   _roles = &Kiv::Toolbox::CollectionPools::GetDictionary<const Engine::GameObject*, Roles>();
   _roles->reserve(ReservedBodies);
+  _roots = &Kiv::Toolbox::CollectionPools::GetDictionary<const Engine::GameObject*, RegisteredRoot>();
+  _roots->reserve(ReservedBodies);
 }
 
 void DamageCollisionManager::OnDestroy() {
@@ -38,6 +40,8 @@ void DamageCollisionManager::OnDestroy() {
   Release(_buffer);
   if (_roles) _roles->Dispose();
   _roles = nullptr;
+  if (_roots) _roots->Dispose();
+  _roots = nullptr;
 }
 
 class DamageCollisionManager::TeamFilter final : public Engine::IQueryFilter {
@@ -73,9 +77,10 @@ bool DamageCollisionManager::IsUnregistered(const Engine::Collider* body) const 
 void DamageCollisionManager::Update() {
   _collisionInfoBuffer.clear();
   _roles->clear();
+  DropDestroyed();
   for (size_t i = _bodies.size(); i-- > 0;) {
     Body& body = _bodies[i];
-    if (!body.Life || IsUnregistered(body.Ptr)) continue;
+    if (IsUnregistered(body.Ptr)) continue;
     if (!_buffer) _buffer = &Kiv::Toolbox::CollectionPools::GetDictionary<const Engine::Collider*, ContactList*>();
     CheckForCollision(body);
   }
@@ -85,18 +90,39 @@ void DamageCollisionManager::Update() {
 }
 
 const DamageCollisionManager::Roles& DamageCollisionManager::RolesOf(const Engine::GameObject& root) {
+  if (const auto registered = _roots->find(&root); registered != _roots->end()) return registered->second.Own;
   auto [it, added] = _roles->try_emplace(&root);
-  if (added)
-    it->second = {root.GetComponent<IUnitTeamController>(), root.GetComponent<IUnitAttack>(),
-                  root.GetComponent<IUnitHp>()};
+  if (added) it->second = LookUpRoles(root);
   return it->second;
+}
+
+DamageCollisionManager::Roles DamageCollisionManager::LookUpRoles(const Engine::GameObject& root) {
+  return {root.GetComponent<IUnitTeamController>(), root.GetComponent<IUnitAttack>(), root.GetComponent<IUnitHp>()};
 }
 
 void DamageCollisionManager::LookUp(Body& body) {
   if (body.Root) return;
   body.Root = &RootOf(*body.Ptr);
   body.Capsule = dynamic_cast<const Engine::CapsuleCollider*>(body.Ptr);
-  body.Own = RolesOf(*body.Root);
+  auto [it, added] = _roots->try_emplace(body.Root);
+  if (added) it->second.Own = LookUpRoles(*body.Root);
+  ++it->second.Bodies;
+  body.Own = it->second.Own;
+}
+
+void DamageCollisionManager::Forget(const Body& body) {
+  if (!body.Root) return;
+  const auto it = _roots->find(body.Root);
+  if (it != _roots->end() && --it->second.Bodies <= 0) _roots->erase(it);
+}
+
+// Before any lookup: a destroyed root's address may already belong to a new object.
+void DamageCollisionManager::DropDestroyed() {
+  std::erase_if(_bodies, [this](const Body& b) {
+    if (b.Life) return false;
+    Forget(b);
+    return true;
+  });
 }
 
 void DamageCollisionManager::CheckForCollision(Body& body) {
@@ -162,10 +188,11 @@ void DamageCollisionManager::FlushCollisionBuffer() {
 void DamageCollisionManager::DropUnregistered() {
   for (const Engine::Collider* body : _unregisteredBodies) {
     auto it = std::find_if(_bodies.begin(), _bodies.end(), [body](const Body& b) { return b.Ptr == body; });
-    if (it != _bodies.end()) _bodies.erase(it);
+    if (it == _bodies.end()) continue;
+    Forget(*it);
+    _bodies.erase(it);
   }
   _unregisteredBodies.clear();
-  std::erase_if(_bodies, [](const Body& b) { return !b.Life; });
 }
 
 void DamageCollisionManager::WriteCollision(ContactMap& map, const Engine::Collider& origin,

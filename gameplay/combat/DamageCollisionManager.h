@@ -56,22 +56,26 @@ private:
   using ContactList = Kiv::Toolbox::CollectionPools::List<const Engine::Collider*>;
   using ContactMap = Kiv::Toolbox::CollectionPools::Dictionary<const Engine::Collider*, ContactList*>;
 
-  // A unit's roles. A victim's are looked up once per frame: nothing the check phase calls
-  // adds or removes components, and a dynamic_cast per overlap was most of the frame.
+  // A unit's roles. A dynamic_cast per overlap was most of the frame, so a registered unit's
+  // are looked up at its body's first check and kept while it stays registered (a unit's parts
+  // do not change while it is in play); any other victim's are looked up once per frame.
   struct Roles {
     const IUnitTeamController* Team = nullptr;
     IUnitAttack* Attack = nullptr;
     IUnitHp* Hp = nullptr;
   };
   using RoleMap = Kiv::Toolbox::CollectionPools::Dictionary<const Engine::GameObject*, Roles>;
+  struct RegisteredRoot {
+    Roles Own;
+    int Bodies = 0;
+  };
+  using RootMap = Kiv::Toolbox::CollectionPools::Dictionary<const Engine::GameObject*, RegisteredRoot>;
 
-  // A dead handle marks a body destroyed without unregistering: skipped, then dropped. Its
-  // root and roles are looked up at its first check and kept while it stays registered, as a
-  // unit's parts do not change while it is in play.
+  // A dead handle marks a body destroyed without unregistering: dropped before the next check.
   struct Body {
     Engine::Collider* Ptr = nullptr;
     Engine::Handle<Engine::Collider> Life;
-    Engine::GameObject* Root = nullptr;
+    Engine::GameObject* Root = nullptr; // none until its first check
     const Engine::CapsuleCollider* Capsule = nullptr;
     Roles Own;
   };
@@ -80,8 +84,11 @@ private:
   // attacker's own and its team's. A contact kept from the last frame always stays in.
   class TeamFilter;
 
+  static Roles LookUpRoles(const Engine::GameObject& root);
   const Roles& RolesOf(const Engine::GameObject& root);
   void LookUp(Body& body);
+  void Forget(const Body& body);
+  void DropDestroyed();
   void CheckForCollision(Body& body);
   int Query(const Body& body, TeamFilter& filter);
   void ApplyHit();
@@ -98,6 +105,7 @@ private:
   ContactMap* _registeredCollisions = nullptr;
   ContactMap* _buffer = nullptr;
   RoleMap* _roles = nullptr;
+  RootMap* _roots = nullptr;
   std::vector<CollisionInfo> _collisionInfoBuffer;
 };
 
