@@ -103,6 +103,7 @@ const char* UsageText() {
          "  --size WxH         window size in pixels (320x240 to 7680x4320; default 1280x720)\n"
          "  --screenshot FILE  after the last frame (--frames), write it to FILE as PNG\n"
          "  --autoplay         a bot plays through the same input paths as a finger\n"
+         "  --autoplay=dig-only  the bot digs and hauls but never defends nor spends\n"
          "  --help             show this text\n"
          "exit codes: 0 clean quit (also on SIGINT or SIGTERM), 1 fatal error, 2 bad flag\n";
 }
@@ -121,7 +122,11 @@ Options ParseOptions(const std::vector<std::string>& args) {
     if (a == "--headless")
       o.Headless = true;
     else if (a == "--autoplay")
-      o.Autoplay = true;
+      o.Autoplay = Options::AutoplayMode::Full;
+    else if (a == "--autoplay=dig-only")
+      o.Autoplay = Options::AutoplayMode::DigOnly;
+    else if (a.starts_with("--autoplay="))
+      throw std::invalid_argument("--autoplay expects no value or =dig-only, got " + Shown(a));
     else if (a == "--help" || a == "-h")
       o.Help = true;
     else if (a == "--frames")

@@ -18,7 +18,10 @@ struct Options {
   std::string Screenshot;
   int Width = 1280;
   int Height = 720;
-  bool Autoplay = false;
+  // --autoplay plays the whole run; --autoplay=dig-only digs and hauls but never defends nor
+  // spends, so an unattended camp can be watched falling.
+  enum class AutoplayMode { Off, Full, DigOnly };
+  AutoplayMode Autoplay = AutoplayMode::Off;
   bool Help = false;
 };
 

@@ -106,8 +106,9 @@ int Run(const Options& options) {
   Content::RegisterAll();
   // The bot comes first so that it sees the first scene from its start.
   Engine::Handle<Autoplay::AutoplayBot> bot;
-  if (options.Autoplay)
-    bot = &Autoplay::AutoplayBot::Create(Kiv::Injection::InjectionContainer::Instance().SharedInjector());
+  if (options.Autoplay != Options::AutoplayMode::Off)
+    bot = &Autoplay::AutoplayBot::Create(Kiv::Injection::InjectionContainer::Instance().SharedInjector(),
+                                         options.Autoplay == Options::AutoplayMode::DigOnly);
   Engine::SceneManager::LoadSceneNow(options.Scene.empty() ? Content::BootSceneName : options.Scene);
 
   const auto wallStart = std::chrono::steady_clock::now();

@@ -7,11 +7,12 @@
 
 namespace Autoplay {
 
-AutoplayBot& AutoplayBot::Create(std::shared_ptr<Kiv::Injection::Injector> injector) {
+AutoplayBot& AutoplayBot::Create(std::shared_ptr<Kiv::Injection::Injector> injector, bool digOnly) {
   Engine::GameObject* go = Engine::GameObject::Create("Autoplay", nullptr, false);
   Engine::GameObject::DontDestroyOnLoad(go);
   auto* bot = go->AddComponent<AutoplayBot>();
   bot->_injector = std::move(injector);
+  bot->_digOnly = digOnly;
   go->SetActive(true);
   return *bot;
 }

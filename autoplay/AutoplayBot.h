@@ -20,8 +20,10 @@ namespace Autoplay {
 class AutoplayBot final : public Engine::Component {
 public:
   // A bot on an object of its own that survives scene loads; the injector is the one the
-  // scenes' contexts bind into.
-  static AutoplayBot& Create(std::shared_ptr<Kiv::Injection::Injector> injector);
+  // scenes' contexts bind into. A dig-only bot digs and hauls but never defends nor spends.
+  static AutoplayBot& Create(std::shared_ptr<Kiv::Injection::Injector> injector, bool digOnly = false);
+
+  bool DigOnly() const { return _digOnly; }
 
   const AutoplaySummary& Summary() const { return _summary; }
   // The current scene's pilot, or null before the bot's first update in it.
@@ -34,6 +36,7 @@ public:
 private:
   std::shared_ptr<Kiv::Injection::Injector> _injector;
   AutoplaySummary _summary;
+  bool _digOnly = false;
   // A fresh pilot and presser for every scene: what they found belongs to the scene.
   std::optional<DigPilot> _pilot;
   std::optional<PlayPresser> _presser;

@@ -60,6 +60,7 @@ bad "--scene expects one of .*got ''" --scene ""
 bad "--scene .*a\\\\x0Ab'" --scene $'a\nb'
 bad "--scene expects a value, got the flag '--autoplay'" --scene --autoplay
 bad "--frames expects a value" --frames
+bad "--autoplay expects no value or =dig-only, got '--autoplay=all'" --autoplay=all
 bad "--data-dir expects a folder .*got ''" --data-dir ""
 bad "--assets expects an existing folder, got '$work/none'" --assets "$work/none"
 bad "--screenshot expects a file name" --screenshot ""
