@@ -22,10 +22,13 @@ void AutoplayBot::Awake() {
   _unloadingToken = Engine::SceneManager::OnSceneUnloading().Subscribe([this](Engine::Scene&) {
     _pilot.reset();
     _presser.reset();
+    _watcher.reset();
   });
 }
 
 void AutoplayBot::Update() {
+  if (!_watcher) _watcher.emplace(_summary);
+  _watcher->Update(*_injector);
   if (!_pilot) _pilot.emplace(_injector, _summary);
   if (_pilot->Update()) return;
   if (!_presser) _presser.emplace();
@@ -36,6 +39,7 @@ void AutoplayBot::OnDestroy() {
   Engine::SceneManager::OnSceneUnloading().Unsubscribe(_unloadingToken);
   _pilot.reset();
   _presser.reset();
+  _watcher.reset();
 }
 
 } // namespace Autoplay

@@ -2,6 +2,7 @@
 #include "autoplay/AutoplaySummary.h"
 #include "autoplay/DigPilot.h"
 #include "autoplay/PlayPresser.h"
+#include "autoplay/RunWatcher.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 
@@ -40,6 +41,7 @@ private:
   // A fresh pilot and presser for every scene: what they found belongs to the scene.
   std::optional<DigPilot> _pilot;
   std::optional<PlayPresser> _presser;
+  std::optional<RunWatcher> _watcher;
   Engine::EventToken _unloadingToken = 0;
 };
 

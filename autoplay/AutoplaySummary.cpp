@@ -11,6 +11,11 @@ std::string AutoplaySummary::ToJson(uint64_t frames, double simSeconds, double w
   j["wall_seconds"] = wallSeconds;
   j["tiles_broken"] = tilesBroken;
   j["pickups_delivered"] = pickUpsDelivered;
+  j["waves_completed"] = wavesCompleted;
+  j["enemies_killed"] = enemiesKilled;
+  j["camp_hp"] = campHp;
+  j["upgrades_bought"] = upgradesBought;
+  j["powerups_used"] = powerUpsUsed;
   j["resource_balance"] = nlohmann::ordered_json::object();
   for (const auto& [uid, amount] : resourceBalance) j["resource_balance"][uid] = amount;
   return j.dump();

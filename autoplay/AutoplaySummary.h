@@ -10,10 +10,18 @@ namespace Autoplay {
 struct AutoplaySummary {
   int64_t tilesBroken = 0;
   int64_t pickUpsDelivered = 0;
+  int64_t wavesCompleted = 0;
+  // Killed by the turret: an enemy that dies striking the camp does not count.
+  int64_t enemiesKilled = 0;
+  // The camp's health as a share of its maximum, as last seen (full before any run).
+  double campHp = 1.0;
+  int64_t upgradesBought = 0;
+  int64_t powerUpsUsed = 0;
   // The run's resource balances as last seen, in the order the currencies first appeared.
   std::vector<std::pair<std::string, double>> resourceBalance;
 
   // {"frames":N,"sim_seconds":S,"wall_seconds":W,"tiles_broken":T,"pickups_delivered":P,
+  //  "waves_completed":W,"enemies_killed":K,"camp_hp":H,"upgrades_bought":U,"powerups_used":P,
   //  "resource_balance":{"<uid>":amount,...}}
   std::string ToJson(uint64_t frames, double simSeconds, double wallSeconds) const;
 };

@@ -1,0 +1,57 @@
+#include "autoplay/RunWatcher.h"
+
+#include "autoplay/AutoplaySummary.h"
+#include "engine/core/Time.h"
+#include "frame/Injector.h"
+#include "gameplay/camp/CampHealthController.h"
+#include "gameplay/enemies/EnemyController.h"
+#include "gameplay/enemies/EnemyManager.h"
+#include "gameplay/upgrades/UpgradeManager.h"
+#include "gameplay/waves/WaveManager.h"
+
+namespace Autoplay {
+
+RunWatcher::RunWatcher(AutoplaySummary& summary) : _summary(summary), _wavesBefore(summary.wavesCompleted) {}
+
+bool RunWatcher::FindScene(Kiv::Injection::Injector& injector) {
+  // Bound lookups, not scene scans: outside a run this runs every frame.
+  _waves = injector.Get<Gameplay::WaveManager>();
+  _enemies = injector.Get<Gameplay::EnemyManager>();
+  _camp = injector.Get<Gameplay::CampHealthController>();
+  if (!_waves || !_enemies || !_camp) return false;
+  _createdToken = _enemies->OnCreated.Subscribe(
+      [this](Gameplay::EnemyController& enemy, const Gameplay::EnemyData&) { Watch(enemy); });
+  _destroyedToken = _enemies->OnDestroyed.Subscribe([this](Gameplay::EnemyController& enemy) {
+    auto it = _struck.find(&enemy);
+    if (it == _struck.end() || it->second.frame != Engine::Time::FrameCount()) ++_summary.enemiesKilled;
+  });
+  _upgrades = injector.Get<Gameplay::Upgrades::UpgradeManager>();
+  if (_upgrades)
+    _upgradedToken = _upgrades->OnUpgraded().Subscribe([this](const auto&, int) { ++_summary.upgradesBought; });
+  return true;
+}
+
+void RunWatcher::Watch(Gameplay::EnemyController& enemy) {
+  if (_struck.contains(&enemy)) return;
+  Struck& struck = _struck[&enemy];
+  struck.token = enemy.OnAttack.Subscribe([this, &enemy] { _struck[&enemy].frame = Engine::Time::FrameCount(); });
+}
+
+void RunWatcher::Update(Kiv::Injection::Injector& injector) {
+  if (!_camp && !FindScene(injector)) return;
+  _summary.wavesCompleted = _wavesBefore + _waves->WaveCompleteCount();
+  const float max = _camp->MaxHp();
+  _summary.campHp = max > 0.0f ? _camp->Hp() / max : 0.0f;
+}
+
+RunWatcher::~RunWatcher() {
+  // Dropped while the scene's objects still stand, so each subscription can be let go.
+  for (auto& [enemy, struck] : _struck) enemy->OnAttack.Unsubscribe(struck.token);
+  if (_enemies) {
+    _enemies->OnCreated.Unsubscribe(_createdToken);
+    _enemies->OnDestroyed.Unsubscribe(_destroyedToken);
+  }
+  if (_upgrades && _upgradedToken) _upgrades->OnUpgraded().Unsubscribe(_upgradedToken);
+}
+
+} // namespace Autoplay
