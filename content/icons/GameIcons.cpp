@@ -56,6 +56,39 @@ void Ore(IconPainter& p) {
   p.Fill({1.0f, 0.8f, 0.4f, 1}, chip({0.25f, 0.35f}, 0.13f));
 }
 
+// A lump of refined ore in the currency's colours: the resource balances' icons.
+void Nugget(IconPainter& p, const Color& dark, const Color& light, const Color& shine) {
+  p.Fill(dark, [](vec2 q) {
+    return Polygon(q, {{-0.9f, -0.35f},
+                       {-0.55f, 0.5f},
+                       {0.1f, 0.8f},
+                       {0.75f, 0.45f},
+                       {0.9f, -0.3f},
+                       {0.2f, -0.78f},
+                       {-0.5f, -0.72f}});
+  });
+  p.Fill(light, [](vec2 q) {
+    return Polygon(q, {{-0.55f, 0.5f}, {0.1f, 0.8f}, {0.75f, 0.45f}, {0.3f, 0.05f}, {-0.4f, 0.0f}});
+  });
+  p.Fill(shine, [](vec2 q) { return Segment(q, {-0.2f, 0.42f}, {0.2f, 0.55f}, 0.09f); });
+}
+
+void Copper(IconPainter& p) { Nugget(p, {0.62f, 0.3f, 0.14f, 1}, {0.9f, 0.5f, 0.26f, 1}, {1.0f, 0.82f, 0.65f, 1}); }
+
+void Iron(IconPainter& p) { Nugget(p, {0.38f, 0.42f, 0.48f, 1}, {0.64f, 0.69f, 0.76f, 1}, {0.92f, 0.95f, 1.0f, 1}); }
+
+void Gold(IconPainter& p) { Nugget(p, {0.78f, 0.55f, 0.06f, 1}, {1.0f, 0.83f, 0.22f, 1}, {1.0f, 0.97f, 0.75f, 1}); }
+
+void Crystal(IconPainter& p) {
+  p.Fill({0.55f, 0.25f, 0.85f, 1}, [](vec2 q) {
+    return Union(Polygon(q, {{-0.55f, -0.8f}, {-0.7f, 0.2f}, {-0.35f, 0.65f}, {-0.05f, 0.2f}, {-0.2f, -0.8f}}),
+                 Polygon(q, {{-0.15f, -0.85f}, {-0.1f, 0.45f}, {0.25f, 0.95f}, {0.55f, 0.4f}, {0.45f, -0.85f}}));
+  });
+  p.Fill({0.8f, 0.6f, 1.0f, 1}, [](vec2 q) {
+    return Polygon(q, {{0.05f, -0.8f}, {0.05f, 0.45f}, {0.25f, 0.8f}, {0.3f, -0.8f}});
+  });
+}
+
 void Heart(IconPainter& p) {
   p.Fill({0.93f, 0.2f, 0.27f, 1}, [](vec2 q) {
     const float lobes = Union(Circle(q, {-0.4f, 0.32f}, 0.44f), Circle(q, {0.4f, 0.32f}, 0.44f));
@@ -185,24 +218,12 @@ void Check(IconPainter& p) {
   });
 }
 
-constexpr std::array<Engine::IconRecipe, 18> Icons{{{"coin", Coin},
-                                                    {"gem", Gem},
-                                                    {"ore", Ore},
-                                                    {"heart", Heart},
-                                                    {"shield", Shield},
-                                                    {"bolt", Bolt},
-                                                    {"drill", Drill},
-                                                    {"gear", Gear},
-                                                    {"play", Play},
-                                                    {"pause", Pause},
-                                                    {"back", Back},
-                                                    {"close", Close},
-                                                    {"sound_on", SoundOn},
-                                                    {"sound_off", SoundOff},
-                                                    {"vibration", Vibration},
-                                                    {"lock", Lock},
-                                                    {"star", Star},
-                                                    {"check", Check}}};
+constexpr std::array<Engine::IconRecipe, 22> Icons{
+    {{"coin", Coin},   {"copper", Copper},    {"iron", Iron},          {"gold", Gold},           {"crystal", Crystal},
+     {"gem", Gem},     {"ore", Ore},          {"heart", Heart},        {"shield", Shield},       {"bolt", Bolt},
+     {"drill", Drill}, {"gear", Gear},        {"play", Play},          {"pause", Pause},         {"back", Back},
+     {"close", Close}, {"sound_on", SoundOn}, {"sound_off", SoundOff}, {"vibration", Vibration}, {"lock", Lock},
+     {"star", Star},   {"check", Check}}};
 
 } // namespace
 

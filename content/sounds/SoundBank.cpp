@@ -10,7 +10,7 @@
 namespace Content {
 
 std::span<const ClipRecipe> SoundBankRecipes() {
-  static constexpr std::array<ClipRecipe, 13> recipes{{
+  static constexpr std::array<ClipRecipe, 16> recipes{{
       {"jetpack_hum", true, &SoundBank::JetpackHumSamples, &SoundBank::JetpackHum},
       {"drill_hit", false, &SoundBank::DrillHitSamples, &SoundBank::DrillHit},
       {"tile_break", false, &SoundBank::TileBreakSamples, &SoundBank::TileBreak},
@@ -21,6 +21,9 @@ std::span<const ClipRecipe> SoundBankRecipes() {
       {"hit", false, &SoundBank::HitSamples, &SoundBank::Hit},
       {"explosion", false, &SoundBank::ExplosionSamples, &SoundBank::Explosion},
       {"ui_click", false, &SoundBank::UiClickSamples, &SoundBank::UiClick},
+      {"panel_open", false, &SoundBank::PanelOpenSamples, &SoundBank::PanelOpen},
+      {"panel_close", false, &SoundBank::PanelCloseSamples, &SoundBank::PanelClose},
+      {"upgrade", false, &SoundBank::UpgradeSamples, &SoundBank::Upgrade},
       {"music_loop", true, &SoundBank::MusicLoopSamples, &SoundBank::MusicLoop},
       {"wave_music", true, &SoundBank::WaveMusicSamples, &SoundBank::WaveMusic},
       {"wave_warning", false, &SoundBank::WaveWarningSamples, &SoundBank::WaveWarning},

@@ -18,7 +18,8 @@ struct ClipRecipe {
 
 // The game's sounds, synthesised at start-up: no binary assets. "jetpack_hum", "music_loop"
 // and "wave_music" loop; "drill_hit", "tile_break", "pickup", "drop", "deliver", "shot", "hit",
-// "explosion", "ui_click" and "wave_warning" are one-shots.
+// "explosion", "ui_click", "wave_warning", "panel_open", "panel_close" and "upgrade" are
+// one-shots.
 std::span<const ClipRecipe> SoundBankRecipes();
 
 // Adds every sound the engine's clip library does not hold yet: synthesised, or in a headless
@@ -47,6 +48,12 @@ size_t ExplosionSamples(int rate);
 std::vector<float> Explosion(int rate);
 size_t UiClickSamples(int rate);
 std::vector<float> UiClick(int rate);
+size_t PanelOpenSamples(int rate);
+std::vector<float> PanelOpen(int rate);
+size_t PanelCloseSamples(int rate);
+std::vector<float> PanelClose(int rate);
+size_t UpgradeSamples(int rate);
+std::vector<float> Upgrade(int rate);
 size_t MusicLoopSamples(int rate);
 std::vector<float> MusicLoop(int rate);
 size_t WaveMusicSamples(int rate);

@@ -195,4 +195,41 @@ std::vector<float> UiClick(int rate) {
   return Finish(std::move(out), rate, 0.6f);
 }
 
+size_t PanelOpenSamples(int rate) { return Samples(0.3f, rate); }
+
+// A soft whoosh up into two bells: a panel slides in.
+std::vector<float> PanelOpen(int rate) {
+  std::vector<float> out(PanelOpenSamples(rate));
+  Noise noise(89);
+  AddNoiseBurst(out, rate, noise, 0.0f, 2500.0f, 1.2f, 0.05f, 0.3f);
+  AddBell(out, rate, 0.02f, MidiToHz(79.0f), 0.35f); // G5
+  AddBell(out, rate, 0.09f, MidiToHz(84.0f), 0.35f); // C6
+  return Finish(std::move(out), rate, 0.55f);
+}
+
+size_t PanelCloseSamples(int rate) { return Samples(0.25f, rate); }
+
+// The same two bells falling: the panel goes away.
+std::vector<float> PanelClose(int rate) {
+  std::vector<float> out(PanelCloseSamples(rate));
+  Noise noise(97);
+  AddNoiseBurst(out, rate, noise, 0.0f, 1800.0f, 1.2f, 0.04f, 0.25f);
+  AddBell(out, rate, 0.0f, MidiToHz(84.0f), 0.3f);  // C6
+  AddBell(out, rate, 0.07f, MidiToHz(79.0f), 0.3f); // G5
+  return Finish(std::move(out), rate, 0.5f);
+}
+
+size_t UpgradeSamples(int rate) { return Samples(0.9f, rate); }
+
+// A rising sweep under a quick major arpeggio: something got better.
+std::vector<float> Upgrade(int rate) {
+  std::vector<float> out(UpgradeSamples(rate));
+  Noise noise(101);
+  AddSweep(out, rate, 0.0f, 220.0f, 880.0f, 0.12f, 0.12f, 0.35f);
+  static constexpr float notes[] = {72.0f, 76.0f, 79.0f, 84.0f, 88.0f}; // C5 E5 G5 C6 E6
+  for (int n = 0; n < 5; ++n) AddBell(out, rate, 0.05f * static_cast<float>(n), MidiToHz(notes[n]), 0.32f);
+  AddNoiseBurst(out, rate, noise, 0.2f, 10000.0f, 0.7f, 0.08f, 0.2f);
+  return Finish(std::move(out), rate, 0.8f);
+}
+
 } // namespace Content::SoundBank

@@ -59,6 +59,7 @@ void GameplayContext::OnInjectStart() {
     Bind<Upgrades::IUpgradeProvider>(heroData, InjectConstant::Hero);
   }
   if (campData) {
+    Bind<IRepairData>(campData);
     Bind<IBaseStat>(campData, InjectConstant::Camp);
     Bind<Upgrades::IUpgradeProvider>(campData, InjectConstant::Camp);
   }

@@ -16,7 +16,7 @@ TEST(SoundBankTest, RegisteringAddsEveryGameSoundAndKeepsClipsAlreadyThere) {
   AudioClips::Add(Engine::AudioClip::FromSamples("hit", silence, AudioClips::SampleRate));
   RegisterSounds();
   for (const char* name : {"jetpack_hum", "drill_hit", "tile_break", "pickup", "drop", "deliver", "shot", "hit",
-                           "explosion", "ui_click", "music_loop"})
+                           "explosion", "ui_click", "panel_open", "panel_close", "upgrade", "music_loop"})
     EXPECT_TRUE(AudioClips::Has(name)) << name;
   EXPECT_EQ(AudioClips::Get("hit")->SampleCount(), 2u);
   const auto hum = AudioClips::Get("jetpack_hum");
