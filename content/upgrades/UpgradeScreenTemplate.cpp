@@ -62,7 +62,7 @@ void Caption(Engine::Button& button, const char* icon, const char* text) {
   label.raycastTarget = false;
 }
 
-[[maybe_unused]] Gameplay::RepairButtonController& BuildRepair(Engine::Transform& footer) {
+Gameplay::RepairButtonController& BuildRepair(Engine::Transform& footer) {
   Engine::Button& button =
       UiBuild::RoundButton(footer, "RepairButton", UpgradeStyle::Repair, UpgradeStyle::RepairEdge, 24);
   button.disabledColor = UpgradeStyle::ButtonDisabledTint;
@@ -143,7 +143,7 @@ void Build(Engine::GameObject& root) {
   row->controlChildHeight = true;
   row->childForceExpandWidth = true;
   row->childForceExpandHeight = true;
-  // TEMP-REPAIR screen->repairButtonController = &BuildRepair(footer.GetTransform());
+  screen->repairButtonController = &BuildRepair(footer.GetTransform());
   screen->ResumeButton = &BuildResume(footer.GetTransform());
   screen->CloseButton = &BuildClose(panel.GetTransform());
 

@@ -22,8 +22,9 @@ class IRepairData;
 
 // The camp's repair in the camp's upgrade screen: pays the repair's price for some of the
 // camp's health back. Pressable only with the price in hand and the camp below full health;
-// it looks again when it is shown and after each repair. The price label's text as built is
-// its format: "{0}" the currency's sprite name, "{1}" the price.
+// it looks again when it is shown, after each repair and whenever its screen sees a balance
+// change. The price label's text as built is its format: "{0}" the currency's sprite name,
+// "{1}" the price.
 class RepairButtonController final : public Engine::Component, public Kiv::Injection::IInjectionReady {
   KIV_INJECTABLE(RepairButtonController);
 
@@ -41,6 +42,7 @@ public:
 
 private:
   bool Ready() const { return _campHealthController && _repairData && _currencyModel; }
+  bool CanRepair() const;
   void Repair();
 
   CampHealthController* _campHealthController = nullptr;

@@ -70,6 +70,9 @@ void UpgradeScreen::Refresh(const ShownUpgrade& shown) {
 
 void UpgradeScreen::RefreshAll() {
   for (const ShownUpgrade& shown : _buttons) Refresh(shown);
+  // A purchase may leave too little for the repair.
+  if (RepairButtonController* repair = repairButtonController.Get(); repair && repair->IsActiveAndEnabled())
+    repair->Refresh();
 }
 
 void UpgradeScreen::Purchase(const ShownUpgrade& shown) {
