@@ -51,7 +51,7 @@ Engine::Transform& BuildBooth(GameObject& root, const Booth& look) {
   Box("Counter", &at, {0.0f, Ground + 0.35f, 0.75f}, {1.5f, 0.7f, 0.5f}, frame, Engine::Meshes::BevelledBlock());
   for (float x : {-0.72f, 0.72f}) Box("Post", &at, {x, Ground + 1.05f, 0.95f}, {0.12f, 2.1f, 0.12f}, frame);
   Box("Awning", &at, {0.0f, Ground + 2.1f, 0.7f}, {1.8f, 0.14f, 0.8f}, Lit(look.Awning));
-  Box("Pad", &at, {0.0f, Ground + 0.04f, 0.0f}, {1.6f, 0.08f, 1.0f}, Lit(Dim(look.Glow, 0.6f), Dim(look.Glow, 0.7f)),
+  Box("Pad", &at, {0.0f, Ground + 0.12f, 0.0f}, {1.6f, 0.12f, 1.0f}, Lit(Dim(look.Glow, 0.6f), Dim(look.Glow, 0.7f)),
       Engine::Meshes::BevelledBlock());
   GameObject& sign =
       Box("Sign", &at, {0.0f, Ground + 2.55f, 0.95f}, {1.2f, 0.55f, 0.08f}, Lit({0.12f, 0.12f, 0.16f, 1}));

@@ -31,7 +31,7 @@ bool RepairButtonController::CanRepair() const {
 }
 
 void RepairButtonController::Refresh() {
-  if (Engine::Button* button = repairButton.Get(); button && Ready()) button->SetInteractable(CanRepair());
+  if (Engine::Button* button = repairButton.Get()) button->SetInteractable(Ready() && CanRepair());
 }
 
 void RepairButtonController::Repair() {
