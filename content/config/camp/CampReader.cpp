@@ -18,8 +18,8 @@ void ReadCamp(const Kiv::Config::ConfigReader& r, Kiv::Config::ConfigRegistry& r
 
   const Kiv::Config::ConfigReader repair = r.Child("repair");
   camp.repairCost = repair.Field("cost", camp.repairCost, Kiv::Config::Range<float>::Between(0.0f, 1e6f));
-  camp.repairCurrency = &registry.Resolve<Kiv::Currency::CurrencyData>(
-      repair, "currency", repair.Field<std::string>("currency", "copper"));
+  camp.repairCurrency = &registry.Resolve<Kiv::Currency::CurrencyData>(repair, "currency",
+                                                                       repair.Field<std::string>("currency", "copper"));
   // A repair that heals nothing would take the currency for nothing.
   camp.repairValue = repair.Field("value", camp.repairValue, Kiv::Config::Range<float>::Between(0.01f, 1e6f));
 }
