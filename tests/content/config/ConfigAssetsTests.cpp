@@ -252,6 +252,8 @@ TEST_F(ConfigAssetsTest, EveryNumericFieldIsBounded) {
        "camp.json: field 'baseStats[1].value' has value 10001, expected between 0 and 10000"},
       {"camp", "/upgrades/3/startValue", 1e5,
        "camp.json: field 'upgrades[3].startValue' has value 100000.0, expected between 0 and 10000"},
+      {"camp", "/repair/cost", -1, "camp.json: field 'repair.cost' has value -1, expected between 0 and 1000000"},
+      {"camp", "/repair/value", 0, "camp.json: field 'repair.value' has value 0, expected between 0.01 and 1000000"},
       {"camp", "/upgrades/0/progressions/4/costs/2/quantity", 2e6,
        "camp.json: field 'upgrades[0].progressions[4].costs[2].quantity' has value 2000000.0, expected between 0 "
        "and 1000000"},
@@ -319,6 +321,7 @@ TEST_F(ConfigAssetsTest, UnknownNamesNameFileFieldAndName) {
        "hero.json: upgrades[0].progressions[1].costs[1].currency: no currency named 'tin'"},
       {"camp", "/baseStats/0/stat", "Armour", "camp.json: baseStats[0].stat: no stat named 'Armour'"},
       {"camp", "/upgrades/2/stat", "Shield", "camp.json: upgrades[2].stat: no stat named 'Shield'"},
+      {"camp", "/repair/currency", "wood", "camp.json: repair.currency: no currency named 'wood'"},
       {"camp", "/upgrades/3/progressions/0/costs/0/currency", "coins",
        "camp.json: upgrades[3].progressions[0].costs[0].currency: no currency named 'coins'"},
   };
