@@ -5,6 +5,7 @@
 #include "content/sounds/SoundBank.h"
 #include "content/templates/combat/CombatTemplates.h"
 #include "content/templates/hero/HeroTemplates.h"
+#include "content/templates/powerups/PowerUpTemplates.h"
 #include "content/templates/tiles/TileTemplates.h"
 
 namespace Content {
@@ -14,6 +15,7 @@ void RegisterAll() {
   RegisterProjectTemplate();
   RegisterTileTemplates();
   RegisterHeroTemplates();
+  RegisterPowerUpTemplates();
   RegisterCombatTemplates();
   RegisterBootScene();
   RegisterHomeScene();

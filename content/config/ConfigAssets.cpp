@@ -5,9 +5,11 @@
 #include "content/config/combat/WeaponReader.h"
 #include "content/config/hero/HeroReader.h"
 #include "content/config/pickups/PickUpReader.h"
+#include "content/config/powerups/PowerUpReader.h"
 #include "content/config/run/GameplayReader.h"
 #include "content/config/tiles/TileReader.h"
 #include "content/templates/hero/PickUpTemplates.h"
+#include "content/templates/powerups/PowerUpTemplates.h"
 #include "content/templates/tiles/TileTemplates.h"
 #include "engine/platform/AssetFolder.h"
 #include "gameplay/stats/Stats.h"
@@ -26,14 +28,16 @@ std::unique_ptr<const ConfigRegistry> g_assets;
 // What configuration refers to that is not read from a file.
 void AddBuiltIns(ConfigRegistry& registry) {
   AddPickUpTemplateNames(registry);
+  AddPowerUpTemplateNames(registry);
   AddTileKindTemplateNames(registry);
   for (const Gameplay::Stats::Stat* stat : Gameplay::Stats::StatAssets::All()) registry.AddPart(stat->Name(), *stat);
 }
 } // namespace
 
-const std::array<ConfigFamily, 8> ConfigFamilies = {{
+const std::array<ConfigFamily, 9> ConfigFamilies = {{
     {"gameplay", ReadGameplay},
     {"currencies", Gameplay::Data::CurrencyConfigData::Read},
+    {"powerups", ReadPowerUps},
     {"pickups", ReadPickUps},
     {"cave", ReadCave},
     {"tiles", ReadTiles},

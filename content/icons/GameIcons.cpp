@@ -218,12 +218,82 @@ void Check(IconPainter& p) {
   });
 }
 
-constexpr std::array<Engine::IconRecipe, 22> Icons{
-    {{"coin", Coin},   {"copper", Copper},    {"iron", Iron},          {"gold", Gold},           {"crystal", Crystal},
-     {"gem", Gem},     {"ore", Ore},          {"heart", Heart},        {"shield", Shield},       {"bolt", Bolt},
-     {"drill", Drill}, {"gear", Gear},        {"play", Play},          {"pause", Pause},         {"back", Back},
-     {"close", Close}, {"sound_on", SoundOn}, {"sound_off", SoundOff}, {"vibration", Vibration}, {"lock", Lock},
-     {"star", Star},   {"check", Check}}};
+void Bomb(IconPainter& p) {
+  // A light rim keeps the dark body readable on dark buttons.
+  p.Fill({0.62f, 0.65f, 0.78f, 1}, [](vec2 q) { return Circle(q, {-0.1f, -0.18f}, 0.7f); });
+  p.Fill({0.16f, 0.17f, 0.24f, 1}, [](vec2 q) { return Circle(q, {-0.1f, -0.18f}, 0.62f); });
+  p.Fill({0.55f, 0.58f, 0.7f, 0.9f}, [](vec2 q) { return Arc(q, {-0.1f, -0.18f}, 0.44f, 0.1f, 1.9f, 2.8f); });
+  p.Fill({0.36f, 0.37f, 0.44f, 1}, [](vec2 q) {
+    return Box(Rotate(q - vec2(0.33f, 0.37f), -0.75f), {0, 0}, {0.16f, 0.12f}, 0.03f);
+  });
+  p.Fill({0.85f, 0.7f, 0.45f, 1}, [](vec2 q) { return Arc(q, {0.62f, 0.44f}, 0.22f, 0.07f, 1.2f, 3.3f); });
+  p.Fill({1.0f, 0.55f, 0.1f, 1}, [](vec2 q) {
+    return Polygon(q, {{0.7f, 0.94f},
+                       {0.77f, 0.74f},
+                       {0.96f, 0.7f},
+                       {0.79f, 0.6f},
+                       {0.84f, 0.42f},
+                       {0.68f, 0.56f},
+                       {0.52f, 0.46f},
+                       {0.6f, 0.66f}});
+  });
+  p.Fill({1.0f, 0.92f, 0.4f, 1}, [](vec2 q) { return Circle(q, {0.72f, 0.66f}, 0.08f); });
+}
+
+void Scanner(IconPainter& p) {
+  const vec2 c{0.0f, 0.0f};
+  p.Fill({0.05f, 0.22f, 0.16f, 1}, [c](vec2 q) { return Circle(q, c, 0.92f); });
+  p.Fill({0.25f, 0.95f, 0.55f, 0.45f}, [c](vec2 q) {
+    return Intersect(Circle(q, c, 0.8f), Polygon(q, {{0, 0}, {0.0f, 0.95f}, {0.68f, 0.68f}}));
+  });
+  p.Fill({0.3f, 1.0f, 0.6f, 1}, [c](vec2 q) {
+    return Union(Ring(q, c, 0.84f, 0.1f), Union(Ring(q, c, 0.5f, 0.07f), Segment(q, c, {0.0f, 0.8f}, 0.08f)));
+  });
+  p.Fill({1.0f, 0.85f, 0.3f, 1}, [](vec2 q) { return Circle(q, {0.36f, -0.3f}, 0.13f); });
+  p.Fill({1.0f, 0.85f, 0.3f, 1}, [](vec2 q) { return Circle(q, {-0.42f, 0.22f}, 0.09f); });
+}
+
+void Teleport(IconPainter& p) {
+  // A portal seen from the side: an ellipse squashed from a circle.
+  const auto portal = [](float r, float t) {
+    return [r, t](vec2 q) { return Ring(vec2(q.x, q.y * 2.6f + 1.5f), {0, 0}, r, t) / 2.6f; };
+  };
+  p.Fill({0.55f, 0.25f, 0.95f, 1}, portal(0.74f, 0.34f));
+  p.Fill({0.85f, 0.6f, 1.0f, 1}, portal(0.74f, 0.1f));
+  p.Fill(White, [](vec2 q) {
+    const float head = Polygon(q, {{-0.42f, 0.26f}, {0.42f, 0.26f}, {0.0f, 0.82f}});
+    return Union(head, Box(q, {0, -0.08f}, {0.15f, 0.38f}, 0.04f));
+  });
+  p.Fill({0.85f, 0.6f, 1.0f, 1}, [](vec2 q) {
+    return Union(Circle(q, {-0.62f, 0.35f}, 0.07f), Circle(q, {0.6f, 0.05f}, 0.06f));
+  });
+}
+
+constexpr std::array<Engine::IconRecipe, 25> Icons{{{"coin", Coin},
+                                                    {"copper", Copper},
+                                                    {"iron", Iron},
+                                                    {"gold", Gold},
+                                                    {"crystal", Crystal},
+                                                    {"gem", Gem},
+                                                    {"ore", Ore},
+                                                    {"heart", Heart},
+                                                    {"shield", Shield},
+                                                    {"bolt", Bolt},
+                                                    {"drill", Drill},
+                                                    {"gear", Gear},
+                                                    {"play", Play},
+                                                    {"pause", Pause},
+                                                    {"back", Back},
+                                                    {"close", Close},
+                                                    {"sound_on", SoundOn},
+                                                    {"sound_off", SoundOff},
+                                                    {"vibration", Vibration},
+                                                    {"lock", Lock},
+                                                    {"star", Star},
+                                                    {"check", Check},
+                                                    {"bomb", Bomb},
+                                                    {"scanner", Scanner},
+                                                    {"teleport", Teleport}}};
 
 } // namespace
 

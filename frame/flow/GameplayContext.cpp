@@ -4,6 +4,7 @@
 #include "gameplay/cave/Map.h"
 #include "gameplay/cave/RoomMap.h"
 #include "gameplay/cave/TileResourceMap.h"
+#include "gameplay/powerups/PowerUpManager.h"
 #include "gameplay/run/InjectConstant.h"
 #include "gameplay/stats/CampStat.h"
 #include "gameplay/stats/HeroStat.h"
@@ -50,10 +51,12 @@ void GameplayContext::OnInjectStart() {
   InstantiateAndBind<TileResourceMap>();
   InstantiateAndBind<StatManager>();
   InstantiateAndBind<Upgrades::UpgradeManager>();
+  if (powerUpConfigData) InstantiateAndBind<PowerUps::PowerUpManager>();
   InstantiateAndBind<RoomMap>();
   InjectAndBind<IMapGenerator>(caveGenerator);
 
   Bind<IGameplayConfig>(gameplayConfigData);
+  if (powerUpConfigData) Bind<PowerUps::IPowerUpConfigData>(powerUpConfigData);
   if (heroData) {
     Bind<IBaseStat>(heroData, InjectConstant::Hero);
     Bind<Upgrades::IUpgradeProvider>(heroData, InjectConstant::Hero);

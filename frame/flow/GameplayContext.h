@@ -4,6 +4,7 @@
 #include "gameplay/cave/TileResourceConfigData.h"
 #include "gameplay/hero/HeroData.h"
 #include "gameplay/pickups/PickUpConfigData.h"
+#include "gameplay/powerups/PowerUpConfigData.h"
 #include "gameplay/run/GameplayConfigData.h"
 #include "gameplay/tiles/TileConfigData.h"
 
@@ -12,7 +13,7 @@ namespace Gameplay {
 class CaveGenerator;
 
 // The gameplay scene's context: fresh stat owners, the run's resource balance, the cave maps
-// and registries, the stat and upgrade managers, and the run's configuration.
+// and registries, the stat, upgrade and power-up managers, and the run's configuration.
 class GameplayContext final : public Kiv::ContextManagement::InjectContext {
 public:
   CaveGenerator* caveGenerator = nullptr;
@@ -23,6 +24,8 @@ public:
   // The hero's tuning and what pick-ups pay; bound when the scene sets them.
   const HeroData* heroData = nullptr;
   const PickUpConfigData* pickUpConfigData = nullptr;
+  // The power-ups a run offers; the power-up manager is bound with it, when the scene sets it.
+  const PowerUps::PowerUpConfigData* powerUpConfigData = nullptr;
   // The camp's base stats and upgrades; bound when the scene sets it.
   const CampData* campData = nullptr;
 

@@ -3,6 +3,7 @@
 #include "content/templates/hero/PickUpTemplates.h"
 #include "gameplay/pickups/PickUpBodySettings.h"
 #include "gameplay/pickups/PickUpConfigData.h"
+#include "gameplay/powerups/PowerUpData.h"
 #include "lib/currency/CurrencyData.h"
 
 #include <algorithm>
@@ -49,9 +50,10 @@ void ReadPickUps(const ConfigReader& r, ConfigRegistry& registry) {
   for (const ConfigReader& p : r.Items("payout")) {
     Gameplay::PickUpConfigItemData entry;
     entry.pickUpData = &registry.Resolve<Gameplay::PickUpData>(p, "pickUp");
-    // Power-ups come with the power-up inventory; until then naming one is an error, not silence.
-    if (p.Has("powerUp")) p.Fail("powerUp", "no power-up: none is configured yet");
+    // One item per entry: a pick-up that paid a currency and a power-up would be two payouts.
+    if (p.Has("currency") && p.Has("powerUp")) p.Fail("powerUp", "either a currency or a power-up, not both");
     if (p.Has("currency")) entry.item = &registry.Resolve<Kiv::Currency::CurrencyData>(p, "currency");
+    if (p.Has("powerUp")) entry.item = &registry.Resolve<Gameplay::PowerUps::PowerUpData>(p, "powerUp");
     config.items.push_back(entry);
   }
 }

@@ -31,6 +31,8 @@
 #include "gameplay/hero/PickUpRopeController.h"
 #include "gameplay/pickups/PickUpConfigData.h"
 #include "gameplay/pickups/PickUpManager.h"
+#include "gameplay/powerups/HeroPowerUpController.h"
+#include "gameplay/powerups/PowerUpSelectorPayout.h"
 #include "gameplay/tiles/DrillController.h"
 
 namespace Content {
@@ -125,7 +127,9 @@ void BuildHero(GameObject& root) {
   AddView(root, *hero, *carry);
   AddJetpackSound(root, *hero);
   Gameplay::DrillController* drill = AddAimedDrill(root, *hero);
-  root.AddComponent<Kiv::Injection::AutoBinder>()->Add(hero).Add(carry);
+  auto* powerUps =
+      GameObject::Create("PowerUps", &root.GetTransform())->AddComponent<Gameplay::PowerUps::HeroPowerUpController>();
+  root.AddComponent<Kiv::Injection::AutoBinder>()->Add(hero).Add(carry).Add(powerUps);
   root.AddComponent<Kiv::Injection::AutoInjector>()->Add(hero).Add(carry).Add(drill);
 }
 
@@ -150,8 +154,10 @@ void BuildDropArea(GameObject& root) {
 void BuildPickUpManager(GameObject& root) {
   auto* manager = root.AddComponent<Gameplay::PickUpManager>();
   manager->pickUpConfigData = &ConfigAssets().Get<Gameplay::PickUpConfigData>("pickups");
+  auto* selector = root.AddComponent<Gameplay::PowerUps::PowerUpSelectorPayout>();
+  manager->powerUpPayout = selector;
   root.AddComponent<Kiv::Injection::AutoBinder>()->Add(manager);
-  root.AddComponent<Kiv::Injection::AutoInjector>()->Add(manager);
+  root.AddComponent<Kiv::Injection::AutoInjector>()->Add(manager).Add(selector);
 }
 } // namespace
 

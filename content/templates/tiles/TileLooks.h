@@ -34,11 +34,12 @@ struct DepositLook {
   Engine::Color Glow;
 };
 
-inline constexpr std::array<DepositLook, 4> DepositLooks{{
+inline constexpr std::array<DepositLook, 5> DepositLooks{{
     {"CopperDeposit", DepositShape::Ore, {0.90f, 0.46f, 0.18f, 1.0f}, {0.30f, 0.10f, 0.02f, 1.0f}},
     {"IronDeposit", DepositShape::Ore, {0.66f, 0.64f, 0.68f, 1.0f}, {0.10f, 0.10f, 0.14f, 1.0f}},
     {"GoldDeposit", DepositShape::Ore, {1.00f, 0.80f, 0.22f, 1.0f}, {0.45f, 0.30f, 0.04f, 1.0f}},
     {"CrystalDeposit", DepositShape::Crystal, {0.35f, 0.90f, 1.00f, 1.0f}, {0.20f, 0.70f, 0.95f, 1.0f}},
+    {"PowerUpDeposit", DepositShape::Crystal, {0.85f, 0.35f, 1.00f, 1.0f}, {0.55f, 0.12f, 0.80f, 1.0f}},
 }};
 
 } // namespace Content

@@ -12,6 +12,8 @@
 #include "gameplay/hero/HeroData.h"
 #include "gameplay/hero/JetpackSettings.h"
 #include "gameplay/pickups/PickUpBodySettings.h"
+#include "gameplay/pickups/PickUpConfigData.h"
+#include "gameplay/powerups/PowerUpData.h"
 #include "gameplay/stats/HeroStat.h"
 #include "gameplay/tiles/DrillSettings.h"
 #include "lib/config/ConfigError.h"
@@ -66,8 +68,22 @@ protected:
   fs::path _dir;
 };
 
-// Generates a cave of the shipped settings; calls visit(roomIndex, quantity) per deposit.
-template <typename Visit> void ForEachShippedDeposit(Gameplay::Data::MapData size, uint64_t seed, Visit&& visit) {
+// A deposit whose pick-ups open the power-up selector instead of paying ore.
+bool PaysPowerUp(const Gameplay::TileResourceInfo& deposit) {
+  const auto& assets = Content::ConfigAssets();
+  const auto& kind =
+      assets.Get<Gameplay::TileResourceConfigData>("cave").TileResources()[size_t(deposit.ResourceIndex)];
+  const Gameplay::PickUpData* pickUp =
+      assets.Get<Gameplay::PickUpConfigData>("pickups").FindPickUpData(kind.PickUpData());
+  const Gameplay::PickUpItem* item =
+      pickUp ? assets.Get<Gameplay::PickUpConfigData>("pickups").TryGet(*pickUp) : nullptr;
+  return item && std::holds_alternative<const Gameplay::PowerUps::PowerUpData*>(*item);
+}
+
+// Generates a cave of the shipped settings; calls visit(roomIndex, quantity) per ore deposit,
+// or per power-up deposit when asked.
+template <typename Visit>
+void ForEachShippedDeposit(Gameplay::Data::MapData size, uint64_t seed, Visit&& visit, bool powerUps = false) {
   Engine::Runtime::Reset();
   Gameplay::Map map;
   Gameplay::TileResourceMap deposits;
@@ -79,7 +95,7 @@ template <typename Visit> void ForEachShippedDeposit(Gameplay::Data::MapData siz
   for (const Gameplay::RoomInfo& room : rooms.RoomInfos())
     for (Gameplay::IntVec2 cell : room.Positions()) {
       Gameplay::TileResourceInfo deposit;
-      if (deposits.TryGet(cell, deposit)) visit(room.RoomIndex(), deposit.Quantity);
+      if (deposits.TryGet(cell, deposit) && PaysPowerUp(deposit) == powerUps) visit(room.RoomIndex(), deposit.Quantity);
     }
   Engine::Runtime::Reset();
 }
@@ -106,13 +122,33 @@ TEST(ShippedCaveTest, DeepestDepositsTakeAFewTrips) {
   }
 }
 
+// Power-up pick-ups lie only past the first rooms, a handful in the default cave.
+TEST(ShippedCaveTest, TheDefaultCaveHidesACoupleOfPowerUpsInDeeperRooms) {
+  Content::LoadConfigAssets(Content::ConfigDirectory());
+  const auto size = *Content::ConfigAssets().All<Gameplay::Data::MapData>().front();
+  int total = 0;
+  constexpr int Seeds = 20;
+  for (uint64_t seed = 1; seed <= Seeds; ++seed)
+    ForEachShippedDeposit(
+        size, seed,
+        [&](int32_t room, int32_t quantity) {
+          EXPECT_GE(room, 2);
+          total += quantity;
+        },
+        true);
+  // A run digs through part of the cave: a handful in all leaves a couple for the player.
+  EXPECT_GE(total, 3 * Seeds);
+  EXPECT_LE(total, 12 * Seeds);
+}
+
 // The first rooms of the default cave keep the deposit sizes the game was tuned with.
 TEST(ShippedCaveTest, FirstRoomsKeepTheirDepositSizes) {
   Content::LoadConfigAssets(Content::ConfigDirectory());
   const std::map<std::string, std::vector<int32_t>> atLeast = {{"Copper", {3, 3, 3, 4, 4, 4}},
                                                                {"Iron", {3, 3, 3, 4, 5, 5}},
                                                                {"Crystal", {2, 2, 3, 3, 4, 5}},
-                                                               {"Gold", {2, 2, 2, 3, 4, 4}}};
+                                                               {"Gold", {2, 2, 2, 3, 4, 4}},
+                                                               {"PowerUp", {1, 1, 1, 1, 1, 1}}};
   const auto& quantities = Content::ConfigAssets().Get<Gameplay::CaveGeneratorSettings>("cave").tileResourceQuantity;
   ASSERT_EQ(quantities.size(), atLeast.size());
   for (const TileResourceQuantityData& q : quantities) {
@@ -174,6 +210,16 @@ TEST_F(ConfigAssetsTest, EveryNumericFieldIsBounded) {
   const std::string tooDeep = std::string(100000, '[') + std::string(100000, ']');
   const Case cases[] = {
       {"gameplay", "/HeroDrag", 101, "gameplay.json: field 'HeroDrag' has value 101, expected between 0 and 100"},
+      {"powerups", "/powerUps/0/cooldown", 601,
+       "powerups.json: field 'powerUps[0].cooldown' has value 601, expected between 0 and 600"},
+      {"powerups", "/powerUps/1/quantity", 0,
+       "powerups.json: field 'powerUps[1].quantity' has value 0, expected between 1 and 99"},
+      {"powerups", "/refill", "Twice",
+       "powerups.json: field 'refill' has value \"Twice\", expected one of \"None\", \"Cap\", \"Overflow\""},
+      {"powerups", "/powerUps/2/icon", "laser",
+       "powerups.json: field 'powerUps[2].icon' has value \"laser\", expected one of the game's icons"},
+      {"powerups", "/powerUps/0/title", "",
+       "powerups.json: field 'powerUps[0].title' has value \"\", expected a title of 1 to 16 bytes"},
       {"gameplay", "/TileRepulsionForce", -1,
        "gameplay.json: field 'TileRepulsionForce' has value -1, expected between 0 and 1000"},
       {"gameplay", "/PickUpSpawnImpulseForce", 1000,
@@ -308,6 +354,9 @@ TEST_F(ConfigAssetsTest, UnknownNamesNameFileFieldAndName) {
       {"pickups", "/kinds/2/template", "foo", "pickups.json: kinds[2].template: no pick-up template named 'foo'"},
       {"pickups", "/payout/1/pickUp", "Nugget", "pickups.json: payout[1].pickUp: no pick-up kind named 'Nugget'"},
       {"pickups", "/payout/0/currency", "diamond", "pickups.json: payout[0].currency: no currency named 'diamond'"},
+      {"pickups", "/payout/4/powerUp", "Laser", "pickups.json: payout[4].powerUp: no power-up named 'Laser'"},
+      {"powerups", "/powerUps/1/template", "LaserPowerUp",
+       "powerups.json: powerUps[1].template: no power-up template named 'LaserPowerUp'"},
       {"cave", "/tileResources/3/pickUp", "GoldDust",
        "cave.json: tileResources[3].pickUp: no pick-up kind named 'GoldDust'"},
       {"cave", "/generation/1/loot/2/resource", "Tin",

@@ -59,7 +59,7 @@ TEST(HeroConfigTest, BadValuesNameFileFieldAndValue) {
   const std::string withKind = std::string(R"({"kinds": [)") + kind + "], ";
   const std::string payout1 = withKind + R"("payout": [{"pickUp": "CopperOre", "currency": "diamond"}]})";
   const std::string payout2 = withKind + R"("payout": [{"pickUp": "Nugget", "currency": "copper"}]})";
-  const std::string payout3 = withKind + R"("payout": [{"pickUp": "CopperOre", "powerUp": "Bomb"}]})";
+  const std::string payout3 = withKind + R"("payout": [{"pickUp": "CopperOre", "powerUp": "Laser"}]})";
   const Case cases[] = {
       {"hero", R"({"baseStats": [{"stat": "Luck", "value": 1}]})", "baseStats[0].stat", "Luck"},
       {"hero", R"({"baseStats": [{"stat": "CarrySize", "value": 1}, {"stat": "CarrySize", "value": 2}]})",
@@ -71,7 +71,7 @@ TEST(HeroConfigTest, BadValuesNameFileFieldAndValue) {
        "-1"},
       {"pickups", payout1.c_str(), "payout[0].currency", "diamond"},
       {"pickups", payout2.c_str(), "payout[0].pickUp", "Nugget"},
-      {"pickups", payout3.c_str(), "payout[0].powerUp", "Bomb"},
+      {"pickups", payout3.c_str(), "payout[0].powerUp", "Laser"},
       {"pickups", R"({"rope": {"anchor": [0, 1]}})", "rope.anchor", "[0,1]"},
       {"pickups", R"({"kinds": []})", "tileResources[0].pickUp", "CopperOre"},
   };

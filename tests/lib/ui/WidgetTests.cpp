@@ -292,7 +292,7 @@ TEST_F(WidgetTest, HeadlessIconAtlasesPaintNothingButKeepEverySprite) {
 
 TEST_F(WidgetTest, IconAtlasHasEveryIconWithOpaqueMiddlesAndClearCorners) {
   const auto& atlas = Content::GameIcons::Ensure();
-  ASSERT_EQ(Content::GameIcons::Names().size(), 22u);
+  ASSERT_EQ(Content::GameIcons::Names().size(), 25u);
   for (std::string_view name : Content::GameIcons::Names()) {
     const Sprite* sprite = atlas->GetSprite(name);
     ASSERT_NE(sprite, nullptr) << name;
