@@ -6,6 +6,8 @@
 #include "engine/platform/debug/DebugOptionSet.h"
 #include "engine/platform/debug/DebugRegistry.h"
 #include "gameplay/cave/CaveGenerator.h"
+#include "gameplay/powerups/IPowerUpConfigData.h"
+#include "gameplay/powerups/PowerUpManager.h"
 #include "gameplay/tiles/TileManager.h"
 #include "lib/currency/CurrencyData.h"
 #include "lib/currency/CurrencyModel.h"
@@ -25,6 +27,11 @@ void DigDebugOptions::Start() {
     if (!_balance) return;
     for (const auto* currency : ConfigAssets().All<Kiv::Currency::CurrencyData>())
       if (currency->Uid != "coin") _balance->ChangeCurrency(currency->Uid, 10);
+  });
+  // One pick of each, in configuration order, as the selector would grant it.
+  options.AddAction("Cheat", "Add all power-ups", [this] {
+    if (!_powerUps || !_powerUpConfig) return;
+    for (const auto& powerUp : _powerUpConfig->PowerUps()) _powerUps->Add(powerUp);
   });
   options.AddFloat(
       "Time", "Time scale", [] { return Engine::Time::TimeScale(); }, [](float v) { Engine::Time::SetTimeScale(v); },

@@ -8,6 +8,10 @@ namespace Gameplay {
 class CaveGenerator;
 class TileManager;
 } // namespace Gameplay
+namespace Gameplay::PowerUps {
+class IPowerUpConfigData;
+class PowerUpManager;
+} // namespace Gameplay::PowerUps
 namespace Kiv::Currency {
 class CurrencyModel;
 }
@@ -32,8 +36,11 @@ private:
   Engine::DebugRegistration _registration;
   Gameplay::TileManager* _tiles = nullptr;
   Kiv::Currency::CurrencyModel* _balance = nullptr;
+  Gameplay::PowerUps::PowerUpManager* _powerUps = nullptr;
+  const Gameplay::PowerUps::IPowerUpConfigData* _powerUpConfig = nullptr;
 };
 KIV_INJECT_POINTS(DigDebugOptions, void, KIV_INJECT(_tiles),
-                  KIV_INJECT(_balance, Gameplay::InjectConstant::ResourceCurrency));
+                  KIV_INJECT(_balance, Gameplay::InjectConstant::ResourceCurrency), KIV_INJECT(_powerUps),
+                  KIV_INJECT(_powerUpConfig));
 
 } // namespace Content

@@ -6,7 +6,9 @@
 #include "content/run/DigCameraFit.h"
 #include "content/run/DigDebugOptions.h"
 #include "content/run/DigStartup.h"
+#include "content/run/GameplayScreens.h"
 #include "content/run/MusicLoop.h"
+#include "content/run/PowerUpUi.h"
 #include "content/run/ResourceHud.h"
 #include "content/scenes/SceneSwitch.h"
 #include "content/scenes/Scenes.h"
@@ -27,6 +29,7 @@
 #include "gameplay/cave/MapData.h"
 #include "gameplay/hero/HeroData.h"
 #include "gameplay/pickups/PickUpConfigData.h"
+#include "gameplay/powerups/PowerUpConfigData.h"
 #include "gameplay/run/GameplayConfigData.h"
 #include "gameplay/run/InjectConstant.h"
 #include "gameplay/tiles/TileConfigData.h"
@@ -51,6 +54,7 @@ Gameplay::CaveGenerator& BuildContext(const ConfigRegistry& assets) {
   context->tileConfigData = &assets.Get<Gameplay::TileConfigData>("tiles");
   context->heroData = &assets.Get<Gameplay::HeroData>("hero");
   context->pickUpConfigData = &assets.Get<Gameplay::PickUpConfigData>("pickups");
+  context->powerUpConfigData = &assets.Get<Gameplay::PowerUps::PowerUpConfigData>("powerups");
   root->SetActive(true);
   return *generator;
 }
@@ -98,7 +102,7 @@ void BuildCameras(Engine::Transform& hero) {
   hero.GetGameObject().AddComponent<Kiv::Injection::AutoBinder>()->Add(&hero, Gameplay::InjectConstant::CameraTarget);
 }
 
-// The joystick (world input under the UI) and the plain HUD.
+// The joystick (world input under the UI) and the plain HUD with the power-up bar.
 void BuildControls(const ConfigRegistry& assets) {
   GameObject* canvasObject = GameObject::Create("GameplayCanvas", nullptr, false);
   auto* canvas = canvasObject->AddComponent<Engine::Canvas>();
@@ -119,6 +123,7 @@ void BuildControls(const ConfigRegistry& assets) {
   hud->label = label;
   hud->currencies = &assets.Get<Gameplay::Data::CurrencyConfigData>("currencies");
   hudObject->AddComponent<Kiv::Injection::AutoInjector>()->Add(hud);
+  BuildPowerUpBar(canvasObject->GetTransform());
 
   GameObject* stickObject = GameObject::Create("SingleJoystick", nullptr, false);
   auto* stick = stickObject->AddComponent<Kiv::Inputs::SingleJoystick>();
@@ -141,6 +146,7 @@ void RegisterGameplayScene() {
     Engine::Templates::Get(HeroTemplateNames::PickUpManager).Clone();
     BuildTileManager(assets);
     BuildControls(assets);
+    BuildGameplayScreens();
 
     GameObject* hero = Engine::Templates::Get(HeroTemplateNames::Hero).Build();
     hero->GetTransform().SetPosition({0.0f, 1.2f, 0.0f});
