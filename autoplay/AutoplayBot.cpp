@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 
 #include <utility>
 
@@ -20,6 +21,7 @@ AutoplayBot& AutoplayBot::Create(std::shared_ptr<Kiv::Injection::Injector> injec
 void AutoplayBot::Awake() {
   // Dropped while the scene's objects still exist, so the pilot can let go of their events.
   _unloadingToken = Engine::SceneManager::OnSceneUnloading().Subscribe([this](Engine::Scene&) {
+    _powerUps.reset();
     _pilot.reset();
     _presser.reset();
     _watcher.reset();
@@ -30,6 +32,9 @@ void AutoplayBot::Update() {
   if (!_watcher) _watcher.emplace(_summary);
   _watcher->Update(*_injector);
   if (!_pilot) _pilot.emplace(_injector, _summary);
+  if (!_powerUps) _powerUps.emplace(_injector, _summary);
+  // The selector holds play still; the pilot's steering waits for it.
+  if (_powerUps->Update() && Engine::Time::TimeScale() == 0.0f) return;
   if (_pilot->Update()) return;
   if (!_presser) _presser.emplace();
   _presser->Update();
@@ -37,6 +42,7 @@ void AutoplayBot::Update() {
 
 void AutoplayBot::OnDestroy() {
   Engine::SceneManager::OnSceneUnloading().Unsubscribe(_unloadingToken);
+  _powerUps.reset();
   _pilot.reset();
   _presser.reset();
   _watcher.reset();

@@ -2,6 +2,7 @@
 #include "autoplay/AutoplaySummary.h"
 #include "autoplay/DigPilot.h"
 #include "autoplay/PlayPresser.h"
+#include "autoplay/PowerUpPresser.h"
 #include "autoplay/RunWatcher.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -17,7 +18,7 @@ namespace Autoplay {
 
 // The bot behind --autoplay. It lives in the persistent scene, so it survives scene loads: on
 // the home screen it taps Play, in the gameplay scene it digs; scenes with neither (the boot
-// scene) it waits out. It is created by the runner, never by the game.
+// scene) it waits out. It picks and uses power-ups as they come. It is created by the runner, never by the game.
 class AutoplayBot final : public Engine::Component {
 public:
   // A bot on an object of its own that survives scene loads; the injector is the one the
@@ -42,6 +43,7 @@ private:
   std::optional<DigPilot> _pilot;
   std::optional<PlayPresser> _presser;
   std::optional<RunWatcher> _watcher;
+  std::optional<PowerUpPresser> _powerUps;
   Engine::EventToken _unloadingToken = 0;
 };
 

@@ -1,0 +1,99 @@
+#include "autoplay/PowerUpPresser.h"
+
+#include "autoplay/AutoplaySummary.h"
+#include "autoplay/BotPointer.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "frame/Injector.h"
+#include "gameplay/hero/HeroPickUpController.h"
+#include "gameplay/powerups/PowerUpBar.h"
+#include "gameplay/powerups/PowerUpManager.h"
+#include "gameplay/powerups/PowerUpSelectorButton.h"
+#include "gameplay/powerups/PowerUpSelectorScreen.h"
+#include "lib/ui/UIFrame.h"
+
+#include <vector>
+
+namespace Autoplay {
+namespace {
+// The steering finger stays down meanwhile: taps come from a second one.
+constexpr int TapPointer = BotPointer + 1;
+// Long enough for a screen to open and lay out before it is read, as a player looks first.
+constexpr int SettleFrames = 20;
+constexpr int TapFrames = 3;
+} // namespace
+
+PowerUpPresser::PowerUpPresser(std::shared_ptr<Kiv::Injection::Injector> injector, AutoplaySummary& summary)
+    : _injector(std::move(injector)), _summary(summary) {}
+
+PowerUpPresser::~PowerUpPresser() {
+  if (_manager) _manager->OnPowerUpUsed.Unsubscribe(_usedToken);
+  if (_heldFrames > 0) Engine::Input::InjectPointerUp(TapPointer, _at);
+}
+
+Engine::Button* PowerUpPresser::ChooseOffer() {
+  using Gameplay::PowerUps::PowerUpSelectorScreen;
+  auto* frame = _injector->Get<Kiv::UiFramework::UIFrame>();
+  if (!frame || !frame->IsCreated(Engine::TypeKeyOf<PowerUpSelectorScreen>())) return nullptr;
+  auto* selector = &frame->Get<PowerUpSelectorScreen>();
+  if (!selector->IsOpened()) return nullptr;
+  std::vector<Engine::Button*> shown;
+  for (size_t i = 0; i < selector->selectorButtons.size(); ++i)
+    if (selector->Offered(i) && selector->selectorButtons[i])
+      shown.push_back(selector->selectorButtons[i]->button.Get());
+  if (shown.empty()) return nullptr;
+  return shown[static_cast<size_t>(Engine::Random::Bot().Range(0, static_cast<int>(shown.size())))];
+}
+
+Engine::Button* PowerUpPresser::ChooseReadyPowerUp() {
+  if (!_manager || !_manager->HasAnyPowerUp()) return nullptr;
+  // Bound by the scene: no search of the scene's objects every frame.
+  auto* carrier = _injector->Get<Gameplay::HeroPickUpController>();
+  auto* bar = _injector->Get<Gameplay::PowerUps::PowerUpBar>();
+  if (!carrier || carrier->GrabbedCount() == 0 || !bar || !bar->GetGameObject().ActiveInHierarchy()) return nullptr;
+  for (const auto& held : _manager->HeldPowerUps())
+    if (auto* button = bar->ButtonOf(*held.Data); button && button->button && button->button->Interactable())
+      return button->button.Get();
+  return nullptr;
+}
+
+void PowerUpPresser::Tap() {
+  if (_heldFrames == 0) Engine::Input::InjectPointerDown(TapPointer, _at);
+  if (++_heldFrames < TapFrames) return;
+  Engine::Input::InjectPointerUp(TapPointer, _at);
+  _heldFrames = 0;
+  _button.Reset();
+}
+
+bool PowerUpPresser::Update() {
+  if (!_manager && (_manager = _injector->Get<Gameplay::PowerUps::PowerUpManager>()))
+    _usedToken = _manager->OnPowerUpUsed.Subscribe([this](const auto&) { ++_summary.powerUpsUsed; });
+  if (_heldFrames > 0) {
+    Tap();
+    return true;
+  }
+  if (!_button) {
+    Engine::Button* offer = ChooseOffer();
+    Engine::Button* choice = offer ? offer : ChooseReadyPowerUp();
+    if (!choice) return false;
+    _button = choice;
+    _settleFrames = offer ? SettleFrames : 0;
+  }
+  Engine::Button* button = _button.Get();
+  if (!button || !button->GetGameObject().ActiveInHierarchy() || !button->Interactable()) {
+    _button.Reset();
+    return false;
+  }
+  if (_settleFrames > 0) {
+    --_settleFrames;
+    return true;
+  }
+  _at = Engine::RectTransform::Of(button->GetGameObject()).ScreenRect().Center();
+  Tap();
+  return true;
+}
+
+} // namespace Autoplay

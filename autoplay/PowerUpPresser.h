@@ -1,0 +1,50 @@
+#pragma once
+#include "engine/core/Event.h"
+#include "engine/core/Object.h"
+
+#include <glm/vec2.hpp>
+#include <memory>
+
+namespace Engine {
+class Button;
+}
+namespace Gameplay::PowerUps {
+class PowerUpManager;
+}
+namespace Kiv::Injection {
+class Injector;
+}
+
+namespace Autoplay {
+
+struct AutoplaySummary;
+
+// Plays the gameplay scene's power-ups through the same pointer path a finger takes: picks an
+// offer when the selector opens, and presses a ready power-up on the bar while the hero
+// carries a load home. Counts every use into the summary.
+class PowerUpPresser {
+public:
+  PowerUpPresser(std::shared_ptr<Kiv::Injection::Injector> injector, AutoplaySummary& summary);
+  ~PowerUpPresser();
+  PowerUpPresser(const PowerUpPresser&) = delete;
+  PowerUpPresser& operator=(const PowerUpPresser&) = delete;
+
+  // True while it is busy with the selector, which holds play still.
+  bool Update();
+
+private:
+  Engine::Button* ChooseOffer();
+  Engine::Button* ChooseReadyPowerUp();
+  void Tap();
+
+  std::shared_ptr<Kiv::Injection::Injector> _injector;
+  AutoplaySummary& _summary;
+  Gameplay::PowerUps::PowerUpManager* _manager = nullptr;
+  Engine::EventToken _usedToken = 0;
+  Engine::Handle<Engine::Button> _button;
+  glm::vec2 _at{0.0f};
+  int _settleFrames = 0;
+  int _heldFrames = 0;
+};
+
+} // namespace Autoplay
