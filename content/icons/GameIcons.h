@@ -12,8 +12,8 @@ namespace Content {
 // The game's icon atlas, drawn procedurally at start: "coin", the resources "copper", "iron",
 // "gold" and "crystal", "gem", "ore", "heart", "shield", "bolt", "drill", "gear", "play",
 // "pause", "back", "close", "sound_on", "sound_off", "vibration", "lock", "star", "check", and
-// the power-ups' "bomb", "scanner", "teleport". Glyph-like icons (play, pause, back, close, check, sound, vibration, lock) are
-// white so images can tint them.
+// the power-ups' "bomb", "scanner", "teleport". Glyph-like icons (play, pause, back, close, check, sound, vibration,
+// lock) are white so images can tint them.
 class GameIcons {
 public:
   static constexpr std::string_view AtlasName = "UiIcons";
