@@ -6,6 +6,7 @@
 #include "gameplay/combat/ShootController.h"
 #include "gameplay/hero/HeroController.h"
 #include "gameplay/hud/CrosshairScreen.h"
+#include "gameplay/powerups/PowerUpBar.h"
 #include "gameplay/run/CameraBlendCompleteNotifier.h"
 #include "gameplay/run/FpsCameraController.h"
 #include "gameplay/tutorial/ProtectTutorialScreen.h"
@@ -52,6 +53,7 @@ void GameModeManager::InternalChange(GameMode gameMode) {
     SetActive(_heroController, true);
     SetActive(_defendAreaController, true);
     SetActive(_singleJoystick, true);
+    SetActive(_powerUpBar, true);
   }
   Kiv::VuvivOre::CameraShakeManager::Instance().SetDefaultCamera(modeCamera);
   _currentGameMode = gameMode;
@@ -64,6 +66,7 @@ void GameModeManager::ClearMode() {
   SetActive(_heroController, false);
   SetActive(_defendAreaController, false);
   SetActive(_singleJoystick, false);
+  SetActive(_powerUpBar, false);
   if (_shootController) {
     _shootController->SetEnabled(false);
     SetActive(_shootController, false);

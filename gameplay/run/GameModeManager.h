@@ -28,8 +28,11 @@ class ShootController;
 namespace Utils {
 class CameraBlendCompleteNotifier;
 }
+namespace PowerUps {
+class PowerUpBar;
+}
 
-// Switches the run between Dig (the hero and its controls under the main camera) and Protect
+// Switches the run between Dig (the hero, its controls and the power-up bar under the main camera) and Protect
 // (the view blends to the turret; aiming and firing start once the blend has finished).
 class GameModeManager final : public Engine::Component, public Kiv::Injection::IInjectionReady, public IGameModeSource {
   KIV_INJECTABLE(GameModeManager);
@@ -60,6 +63,7 @@ private:
   DefendAreaController* _defendAreaController = nullptr;
   FpsCameraController* _fpsCameraController = nullptr;
   Kiv::Inputs::SingleJoystick* _singleJoystick = nullptr;
+  PowerUps::PowerUpBar* _powerUpBar = nullptr;
 
   bool _initialized = false;
   std::optional<GameMode> _currentGameMode;
@@ -70,6 +74,6 @@ KIV_INJECT_POINTS(GameModeManager, void, KIV_INJECT(_mainCamera, InjectConstant:
                   KIV_INJECT(_defendCamera, InjectConstant::DefendCamera),
                   KIV_INJECT(_cameraBlendCompleteNotifier, InjectConstant::DefendCamera), KIV_INJECT(_uiFrame),
                   KIV_INJECT(_shootController), KIV_INJECT(_heroController), KIV_INJECT(_defendAreaController),
-                  KIV_INJECT(_fpsCameraController), KIV_INJECT(_singleJoystick));
+                  KIV_INJECT(_fpsCameraController), KIV_INJECT(_singleJoystick), KIV_INJECT(_powerUpBar));
 
 } // namespace Gameplay

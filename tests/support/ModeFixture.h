@@ -13,6 +13,7 @@
 #include "gameplay/combat/ShootController.h"
 #include "gameplay/hero/HeroController.h"
 #include "gameplay/hud/CrosshairScreen.h"
+#include "gameplay/powerups/PowerUpBar.h"
 #include "gameplay/run/CameraBlendCompleteNotifier.h"
 #include "gameplay/run/FpsCameraController.h"
 #include "gameplay/run/GameModeManager.h"
@@ -62,6 +63,8 @@ protected:
     Injector().Bind(turret);
     defendZone = Engine::GameObject::Create("DefendZone")->AddComponent<Gameplay::DefendAreaController>();
     Injector().Bind(defendZone);
+    powerUpBar = Engine::GameObject::Create("PowerUpBar")->AddComponent<Gameplay::PowerUps::PowerUpBar>();
+    Injector().Bind(powerUpBar);
 
     orbit = &Engine::GameObject::Create("Orbit")->GetTransform();
     orbit->SetPosition({0, 5, 0});
@@ -115,6 +118,7 @@ protected:
   Kiv::Inputs::SingleJoystick* joystick = nullptr;
   Gameplay::ShootController* turret = nullptr;
   Gameplay::DefendAreaController* defendZone = nullptr;
+  Gameplay::PowerUps::PowerUpBar* powerUpBar = nullptr;
   Engine::Transform* orbit = nullptr;
   Gameplay::FpsCameraController* aim = nullptr;
   Gameplay::GameModeManager* manager = nullptr;

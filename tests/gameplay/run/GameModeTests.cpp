@@ -20,10 +20,10 @@ TEST_F(ModeTest, EverythingOfBothModesStartsOffAndAnEarlyDigWaitsForTheManager) 
 
   Injector().Bind(hero);
   EXPECT_FALSE(Active(mainCamera) || Active(defendCamera) || Active(hero) || Active(joystick) || Active(turret) ||
-               Active(defendZone));
+               Active(defendZone) || Active(powerUpBar));
   Frames(1);
   EXPECT_EQ(manager->CurrentGameMode(), GameMode::Dig);
-  EXPECT_TRUE(Active(mainCamera) && Active(hero) && Active(joystick) && Active(defendZone));
+  EXPECT_TRUE(Active(mainCamera) && Active(hero) && Active(joystick) && Active(defendZone) && Active(powerUpBar));
   EXPECT_FALSE(Active(defendCamera) || Active(turret) || aim->Enabled());
 }
 
@@ -32,7 +32,7 @@ TEST_F(ModeTest, ProtectArmsTheTurretOnlyOnceTheBlendToTheDefendCameraHasFinishe
   Frames(BlendFrames + 2);
   Manager().Change(GameMode::Protect);
   EXPECT_TRUE(Manager().IsProtectMode());
-  EXPECT_FALSE(Active(mainCamera) || Active(hero) || Active(joystick) || Active(defendZone));
+  EXPECT_FALSE(Active(mainCamera) || Active(hero) || Active(joystick) || Active(defendZone) || Active(powerUpBar));
   EXPECT_TRUE(Active(defendCamera));
   Frames(BlendFrames / 2);
   EXPECT_TRUE(brain->IsBlending());
