@@ -21,7 +21,9 @@ template <typename T> void Keep(T*& slot, Component* c) {
 
 namespace {
 // Enabled rectangles by object: the passes look children up every frame, and a component
-// search by type costs a failed dynamic_cast per other component.
+// search by type costs a failed dynamic_cast per other component. A disabled rectangle keeps
+// its entry, empty, until it is destroyed, so pooled UI that is switched off and on again
+// reuses it instead of allocating a node each time.
 struct Enabled {
   std::unordered_map<const GameObject*, RectTransform*> Rects;
 };
@@ -90,11 +92,16 @@ void RectTransform::OnEnable() {
 
 void RectTransform::OnDisable() {
   if (auto it = EnabledRects().find(&GetGameObject()); it != EnabledRects().end() && it->second == this)
-    EnabledRects().erase(it);
+    it->second = nullptr;
   _graphic = nullptr;
   _group = nullptr;
   _fitter = nullptr;
   _element = nullptr;
+}
+
+void RectTransform::OnDestroy() {
+  if (auto it = EnabledRects().find(&GetGameObject()); it != EnabledRects().end() && !it->second)
+    EnabledRects().erase(it);
 }
 
 // Post-order: children's sizes are known when a group adds them up.

@@ -80,6 +80,8 @@ public:
   void OnEnable() override;
   /// Stops being found by ChildRect and forgets the parts.
   void OnDisable() override;
+  /// Drops its object's entry.
+  void OnDestroy() override;
 
 private:
   Graphic*& Slot(const Graphic*) { return _graphic; }
