@@ -3,11 +3,13 @@
 #include "content/config/camp/CampReader.h"
 #include "content/config/cave/CaveReader.h"
 #include "content/config/combat/WeaponReader.h"
+#include "content/config/enemies/EnemyReader.h"
 #include "content/config/hero/HeroReader.h"
 #include "content/config/pickups/PickUpReader.h"
 #include "content/config/powerups/PowerUpReader.h"
 #include "content/config/run/GameplayReader.h"
 #include "content/config/tiles/TileReader.h"
+#include "content/templates/enemies/EnemyNames.h"
 #include "content/templates/hero/PickUpTemplates.h"
 #include "content/templates/powerups/PowerUpTemplates.h"
 #include "content/templates/tiles/TileTemplates.h"
@@ -30,6 +32,7 @@ void AddBuiltIns(ConfigRegistry& registry) {
   AddPickUpTemplateNames(registry);
   AddPowerUpTemplateNames(registry);
   AddTileKindTemplateNames(registry);
+  AddEnemyNames(registry);
   for (const Gameplay::Stats::Stat* stat : Gameplay::Stats::StatAssets::All()) registry.AddPart(stat->Name(), *stat);
 }
 } // namespace
@@ -44,6 +47,7 @@ const std::array<ConfigFamily, 9> ConfigFamilies = {{
     {"hero", ReadHero},
     {"camp", ReadCamp},
     {"weapons", ReadWeapons},
+    {"enemies", ReadEnemies},
 }};
 
 void LoadConfigAssets(const std::filesystem::path& directory) {

@@ -14,6 +14,7 @@ void ReadWeapon(const ConfigReader& r, Gameplay::WeaponSettings& w) {
   w.magazineSize = r.Field("magazineSize", w.magazineSize, Range<int32_t>::Between(1, 10000));
   w.reloadTime = r.Field("reloadTime", w.reloadTime, Range<float>::Between(0.0f, 60.0f));
 }
+} // namespace
 
 void ReadProjectile(const ConfigReader& r, Gameplay::ProjectileSettings& p) {
   p.speed = r.Field("speed", p.speed, Range<float>::Between(0.0f, 1000.0f));
@@ -21,7 +22,6 @@ void ReadProjectile(const ConfigReader& r, Gameplay::ProjectileSettings& p) {
   p.groundLevel = r.Field("groundLevel", p.groundLevel, Range<float>::Between(-100000.0f, 100000.0f));
   p.velocityDamping = r.Field("velocityDamping", p.velocityDamping, Range<float>::Between(0.0f, 100.0f));
 }
-} // namespace
 
 void ReadWeapons(const ConfigReader& r, Kiv::Config::ConfigRegistry& registry) {
   ReadWeapon(r.Child("turret"), registry.Emplace<Gameplay::WeaponSettings>("turret"));

@@ -326,6 +326,21 @@ TEST_F(ConfigAssetsTest, EveryNumericFieldIsBounded) {
        "weapons.json: field 'turretProjectile.groundLevel' has value 1000000.0, expected between -100000 and 100000"},
       {"weapons", "/turretProjectile/velocityDamping", 101,
        "weapons.json: field 'turretProjectile.velocityDamping' has value 101, expected between 0 and 100"},
+      {"enemies", "/kinds/0/baseHp", 0,
+       "enemies.json: field 'kinds[0].baseHp' has value 0, expected between 0.01 and 100000"},
+      {"enemies", "/kinds/1/baseAttackPower", -1,
+       "enemies.json: field 'kinds[1].baseAttackPower' has value -1, expected between 0 and 100000"},
+      {"enemies", "/kinds/2/speed", 101,
+       "enemies.json: field 'kinds[2].speed' has value 101, expected between 0 and 100"},
+      {"enemies", "/kinds/0/hitCooldownDuration", 61,
+       "enemies.json: field 'kinds[0].hitCooldownDuration' has value 61, expected between 0 and 60"},
+      // A negative delay would let a shooter fire without a frame between its shots.
+      {"enemies", "/kinds/1/delayBeforeMove", -1,
+       "enemies.json: field 'kinds[1].delayBeforeMove' has value -1, expected between 0 and 60"},
+      {"enemies", "/kinds/1/delayBeforeAttack", 61,
+       "enemies.json: field 'kinds[1].delayBeforeAttack' has value 61, expected between 0 and 60"},
+      {"enemies", "/projectile/lifetime", -1,
+       "enemies.json: field 'projectile.lifetime' has value -1, expected between 0 and 600"},
       // A deeply nested value is shown cut, not dumped whole; one nested 100,000 deep is
       // refused as the file is read, before it can exhaust the stack.
       {"cave", "/generator/verticalWalkCount", nullptr,
@@ -373,6 +388,9 @@ TEST_F(ConfigAssetsTest, UnknownNamesNameFileFieldAndName) {
       {"camp", "/repair/currency", "wood", "camp.json: repair.currency: no currency named 'wood'"},
       {"camp", "/upgrades/3/progressions/0/costs/0/currency", "coins",
        "camp.json: upgrades[3].progressions[0].costs[0].currency: no currency named 'coins'"},
+      {"enemies", "/kinds/1/template", "DragonEnemy",
+       "enemies.json: kinds[1].template: no enemy template named 'DragonEnemy'"},
+      {"enemies", "/kinds/0/spawnArea", "Moon", "enemies.json: kinds[0].spawnArea: no spawn area type named 'Moon'"},
   };
   for (const Case& c : cases) {
     Replace(c.Family, c.Pointer, c.Name);
@@ -380,6 +398,19 @@ TEST_F(ConfigAssetsTest, UnknownNamesNameFileFieldAndName) {
     Restore(c.Family);
   }
   EXPECT_EQ(ErrorOfLoad(), "no error");
+}
+
+// A second enemy kind of a name would make references to it ambiguous, and a template serves
+// one kind, whose tuning its behaviours take.
+TEST_F(ConfigAssetsTest, EnemyKindsHaveNamesAndTemplatesOfTheirOwn) {
+  Replace("enemies", "/kinds/2/name", "Walker");
+  EXPECT_EQ(ErrorOfLoad(), (_dir / "enemies.json").generic_string() +
+                               ": field 'kinds[2].name' has value \"Walker\", expected a name not used before");
+  Restore("enemies");
+  Replace("enemies", "/kinds/3/template", "WalkerEnemy");
+  EXPECT_EQ(ErrorOfLoad(), (_dir / "enemies.json").generic_string() +
+                               ": field 'kinds[3].template' has value \"WalkerEnemy\", expected a template no other "
+                               "kind uses");
 }
 
 // A second deposit kind of a name would make references to it ambiguous.
