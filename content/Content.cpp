@@ -4,6 +4,7 @@
 #include "content/scenes/Scenes.h"
 #include "content/sounds/SoundBank.h"
 #include "content/templates/combat/CombatTemplates.h"
+#include "content/templates/enemies/EnemyTemplates.h"
 #include "content/templates/hero/HeroTemplates.h"
 #include "content/templates/powerups/PowerUpTemplates.h"
 #include "content/templates/tiles/TileTemplates.h"
@@ -17,6 +18,7 @@ void RegisterAll() {
   RegisterHeroTemplates();
   RegisterPowerUpTemplates();
   RegisterCombatTemplates();
+  RegisterEnemyTemplates();
   RegisterBootScene();
   RegisterHomeScene();
   RegisterGameplayScene();

@@ -23,6 +23,20 @@ inline constexpr glm::vec3 PalisadeSize{60.0f, 2.0f, 0.6f};
 inline constexpr float BattlefieldNearZ = 2.0f;
 inline constexpr float BattlefieldFarZ = 60.0f;
 inline constexpr float BattlefieldHalfWidth = 30.0f;
+// Spawn areas (centre and size): walkers enter on the ground far out on both sides of the
+// camp, fliers high above those, fallers in the sky straight over the palisade.
+inline constexpr glm::vec3 GroundSpawnLeft{-17.0f, 1.5f, 55.0f};
+inline constexpr glm::vec3 GroundSpawnRight{17.0f, 1.5f, 55.0f};
+inline constexpr glm::vec3 GroundSpawnSize{14.0f, 0.2f, 6.0f};
+inline constexpr glm::vec3 AirSpawnLeft{-16.0f, 10.0f, 50.0f};
+inline constexpr glm::vec3 AirSpawnRight{16.0f, 10.0f, 50.0f};
+inline constexpr glm::vec3 AirSpawnSize{12.0f, 4.0f, 6.0f};
+inline constexpr glm::vec3 SkySpawn{0.0f, 24.0f, 2.5f};
+inline constexpr glm::vec3 SkySpawnSize{24.0f, 4.0f, 0.1f};
+// Where fliers gather to shoot: in the air in front of the palisade.
+inline constexpr glm::vec3 FlierTarget{0.0f, 6.0f, 13.0f};
+// The hills on the horizon, beyond the battlefield.
+inline constexpr float HillsZ = 72.0f;
 } // namespace CampLayout
 
 } // namespace Content

@@ -1,5 +1,6 @@
 #include "content/run/CampLooks.h"
 
+#include "content/run/CampLayout.h"
 #include "content/templates/Looks.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Lighting.h"
@@ -38,13 +39,17 @@ void BuildCampLooks() {
   Box("CaveBackdrop", &camp, {0.0f, -200.5f, 1.2f}, {400.0f, 400.0f, 0.2f}, Lit({0.16f, 0.11f, 0.09f, 1}));
   // Grass on the ground row's top faces.
   Box("Grass", &camp, {0.0f, 0.54f, 0.0f}, {400.0f, 0.08f, 1.1f}, Lit({0.35f, 0.62f, 0.28f, 1}));
-  // Distant hills behind the camp.
+  // The battlefield's ground behind the cave, out to its far line, and hills beyond it.
+  const float depth = CampLayout::BattlefieldFarZ + 20.0f - CampLayout::BattlefieldNearZ;
+  Box("Battlefield", &camp, {0.0f, 0.0f, CampLayout::BattlefieldNearZ + 0.5f * depth}, {400.0f, 1.0f, depth},
+      Lit({0.4f, 0.56f, 0.3f, 1}));
   auto hills = Lit({0.42f, 0.58f, 0.40f, 1});
   for (int i = -6; i <= 6; ++i) {
-    float x = i * 9.0f;
-    float h = 3.0f + static_cast<float>((i * 7 + 13) % 5);
-    Engine::GameObject& hill = Box("Hill", &camp, {x, 0.5f, 6.0f}, {12.0f, h, 4.0f}, hills, Engine::Meshes::Sphere());
-    hill.GetTransform().SetLocalScale({12.0f, h * 2.0f, 4.0f});
+    float x = i * 16.0f;
+    float h = 8.0f + 2.0f * static_cast<float>((i * 7 + 13) % 5);
+    Engine::GameObject& hill =
+        Box("Hill", &camp, {x, 0.5f, CampLayout::HillsZ}, {24.0f, h, 10.0f}, hills, Engine::Meshes::Sphere());
+    hill.GetTransform().SetLocalScale({24.0f, h * 2.0f, 10.0f});
   }
   BuildHut(camp);
   BuildRig(camp);

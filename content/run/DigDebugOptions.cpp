@@ -6,6 +6,8 @@
 #include "engine/platform/debug/DebugOptionSet.h"
 #include "engine/platform/debug/DebugRegistry.h"
 #include "gameplay/cave/CaveGenerator.h"
+#include "gameplay/enemies/EnemyData.h"
+#include "gameplay/enemies/EnemyManager.h"
 #include "gameplay/powerups/IPowerUpConfigData.h"
 #include "gameplay/powerups/PowerUpManager.h"
 #include "gameplay/tiles/TileManager.h"
@@ -32,6 +34,11 @@ void DigDebugOptions::Start() {
   options.AddAction("Cheat", "Add all power-ups", [this] {
     if (!_powerUps || !_powerUpConfig) return;
     for (const auto& powerUp : _powerUpConfig->PowerUps()) _powerUps->Add(powerUp);
+  });
+  options.AddAction("Enemies", "Spawn enemies", [this] {
+    if (!_enemies) return;
+    for (const auto* kind : ConfigAssets().All<Gameplay::EnemyData>())
+      for (int i = 0; i < 3; ++i) _enemies->Create({kind});
   });
   options.AddFloat(
       "Time", "Time scale", [] { return Engine::Time::TimeScale(); }, [](float v) { Engine::Time::SetTimeScale(v); },

@@ -6,6 +6,7 @@
 
 namespace Gameplay {
 class CaveGenerator;
+class EnemyManager;
 class TileManager;
 } // namespace Gameplay
 namespace Gameplay::PowerUps {
@@ -38,9 +39,10 @@ private:
   Kiv::Currency::CurrencyModel* _balance = nullptr;
   Gameplay::PowerUps::PowerUpManager* _powerUps = nullptr;
   const Gameplay::PowerUps::IPowerUpConfigData* _powerUpConfig = nullptr;
+  Gameplay::EnemyManager* _enemies = nullptr;
 };
 KIV_INJECT_POINTS(DigDebugOptions, void, KIV_INJECT(_tiles),
                   KIV_INJECT(_balance, Gameplay::InjectConstant::ResourceCurrency), KIV_INJECT(_powerUps),
-                  KIV_INJECT(_powerUpConfig));
+                  KIV_INJECT(_powerUpConfig), KIV_INJECT(_enemies));
 
 } // namespace Content

@@ -1,17 +1,20 @@
 #include "content/config/ConfigAssets.h"
 #include "content/icons/GameIcons.h"
+#include "content/run/CampBody.h"
 #include "content/run/CampBounds.h"
 #include "content/run/CampLooks.h"
 #include "content/run/DefendZone.h"
 #include "content/run/DigCameraFit.h"
 #include "content/run/DigDebugOptions.h"
 #include "content/run/DigStartup.h"
+#include "content/run/EnemyField.h"
 #include "content/run/GameplayScreens.h"
 #include "content/run/MusicLoop.h"
 #include "content/run/PowerUpUi.h"
 #include "content/run/ResourceHud.h"
 #include "content/scenes/SceneSwitch.h"
 #include "content/scenes/Scenes.h"
+#include "content/templates/combat/CombatTemplates.h"
 #include "content/templates/hero/HeroTemplates.h"
 #include "content/templates/tiles/TileScene.h"
 #include "engine/camera/CameraBrain.h"
@@ -147,6 +150,9 @@ void RegisterGameplayScene() {
     BuildTileManager(assets);
     BuildControls(assets);
     BuildGameplayScreens();
+    AddCombatManagers();
+    BuildCampBody();
+    BuildEnemyField();
 
     GameObject* hero = Engine::Templates::Get(HeroTemplateNames::Hero).Build();
     hero->GetTransform().SetPosition({0.0f, 1.2f, 0.0f});

@@ -4,6 +4,7 @@
 #include "content/templates/Layers.h"
 #include "content/templates/combat/CombatLooks.h"
 #include "content/templates/combat/CombatVfx.h"
+#include "content/templates/enemies/EnemyTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/physics/Layers.h"
@@ -37,6 +38,9 @@ void BuildManagers(GameObject& root) {
   collisions->layerMasks = Engine::Layers::MaskOf(CombatLayerNames::Unit);
   auto* projectiles = root.AddComponent<Gameplay::ProjectileManager>();
   projectiles->prewarmTemplates = {&Engine::Templates::Get(CombatTemplateNames::TurretProjectile)};
+  // The fliers' shots too, where enemies are registered.
+  if (const Engine::Template* shot = Engine::Templates::Find(EnemyEffectNames::Projectile))
+    projectiles->prewarmTemplates.push_back(shot);
   projectiles->prewarmPerTemplate = PrewarmedProjectiles;
   root.AddComponent<Kiv::Injection::AutoBinder>()->Add(collisions).Add(projectiles);
   root.AddComponent<Kiv::Injection::AutoInjector>()->Add(projectiles);
