@@ -15,10 +15,14 @@ RunWatcher::RunWatcher(AutoplaySummary& summary) : _summary(summary), _wavesBefo
 
 bool RunWatcher::FindScene(Kiv::Injection::Injector& injector) {
   // Bound lookups, not scene scans: outside a run this runs every frame.
-  _waves = injector.Get<Gameplay::WaveManager>();
-  _enemies = injector.Get<Gameplay::EnemyManager>();
-  _camp = injector.Get<Gameplay::CampHealthController>();
-  if (!_waves || !_enemies || !_camp) return false;
+  // All three or none: Update reads them once the camp is known.
+  auto* waves = injector.Get<Gameplay::WaveManager>();
+  auto* enemies = injector.Get<Gameplay::EnemyManager>();
+  auto* camp = injector.Get<Gameplay::CampHealthController>();
+  if (!waves || !enemies || !camp) return false;
+  _waves = waves;
+  _enemies = enemies;
+  _camp = camp;
   _createdToken = _enemies->OnCreated.Subscribe(
       [this](Gameplay::EnemyController& enemy, const Gameplay::EnemyData&) { Watch(enemy); });
   _destroyedToken = _enemies->OnDestroyed.Subscribe([this](Gameplay::EnemyController& enemy) {

@@ -37,7 +37,7 @@ void AddBuiltIns(ConfigRegistry& registry) {
 }
 } // namespace
 
-const std::array<ConfigFamily, 9> ConfigFamilies = {{
+const std::array<ConfigFamily, 10> ConfigFamilies = {{
     {"gameplay", ReadGameplay},
     {"currencies", Gameplay::Data::CurrencyConfigData::Read},
     {"powerups", ReadPowerUps},
