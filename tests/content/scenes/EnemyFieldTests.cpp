@@ -1,10 +1,14 @@
 #include "content/config/ConfigAssets.h"
+#include "content/templates/combat/CombatTemplates.h"
 #include "engine/camera/VirtualCamera.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Template.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "gameplay/camp/CampHealthController.h"
 #include "gameplay/combat/ProjectileManager.h"
 #include "gameplay/enemies/EnemyData.h"
+#include "gameplay/enemies/EnemyHealthBarManager.h"
 #include "gameplay/enemies/EnemyManager.h"
 #include "gameplay/run/InjectConstant.h"
 #include "gameplay/stats/IStatOwner.h"
@@ -88,6 +92,29 @@ TEST_F(EnemyFieldTest, EveryKindComesFromItsSpawnAreaAndHurtsTheCamp) {
     KillAll();
     TestSupport::HeadlessGame::Frames(2);
   }
+}
+
+// The player's shots find enemies on the battlefield: a walker shot dead takes its bar with it.
+TEST_F(EnemyFieldTest, AWalkerShotDeadLeavesTheFieldWithItsBar) {
+  auto* bars = Engine::SceneManager::FindObjectOfType<Gameplay::EnemyHealthBarManager>();
+  ASSERT_NE(bars, nullptr);
+  EnemyController& walker = enemies->Create({&Kind("Walker")});
+  EXPECT_EQ(bars->BarCount(), 1u);
+  Gameplay::ProjectileInfo shot;
+  shot.Template = &Engine::Templates::Get(Content::CombatTemplateNames::TurretProjectile);
+  shot.AttackPower = 1.0f;
+  shot.TeamData = Gameplay::TeamData::Player;
+  for (int frame = 0; frame < 600 && enemies->EnemyCount() > 0; ++frame) {
+    if (frame % 10 == 0) {
+      shot.Origin = walker.GetTransform().Position() + glm::vec3(0.0f, 0.0f, -8.0f);
+      shot.Direction = {0.0f, 0.0f, 1.0f};
+      projectiles->Create(shot);
+    }
+    TestSupport::HeadlessGame::Frame();
+  }
+  EXPECT_EQ(enemies->EnemyCount(), 0);
+  EXPECT_EQ(bars->BarCount(), 0u);
+  EXPECT_EQ(campHits, 0);
 }
 
 // A wave of every kind, once the pools have served waves like it, makes nothing on the heap:
