@@ -32,7 +32,7 @@ inline constexpr glm::vec3 AirSpawnLeft{-16.0f, 10.0f, 50.0f};
 inline constexpr glm::vec3 AirSpawnRight{16.0f, 10.0f, 50.0f};
 inline constexpr glm::vec3 AirSpawnSize{12.0f, 4.0f, 6.0f};
 inline constexpr glm::vec3 SkySpawn{0.0f, 24.0f, 2.5f};
-inline constexpr glm::vec3 SkySpawnSize{24.0f, 4.0f, 0.1f};
+inline constexpr glm::vec3 SkySpawnSize{40.0f, 4.0f, 0.1f};
 // Where fliers gather to shoot: in the air in front of the palisade.
 inline constexpr glm::vec3 FlierTarget{0.0f, 6.0f, 13.0f};
 // The hills on the horizon, beyond the battlefield.

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Material.h"
 #include "engine/render/Meshes.h"
+#include "engine/render/TrailRenderer.h"
 
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -77,6 +78,19 @@ void AddKamikazeLooks(GameObject& root) {
   Box("Spark", t, {0.0f, 0.6f, -0.1f}, {0.14f, 0.14f, 0.14f}, spark, Meshes::Sphere());
   Box("EyeLeft", t, {-0.15f, 0.12f, 0.4f}, {0.1f, 0.1f, 0.06f}, EyeGlow(), Meshes::Sphere());
   Box("EyeRight", t, {0.15f, 0.12f, 0.4f}, {0.1f, 0.1f, 0.06f}, EyeGlow(), Meshes::Sphere());
+}
+
+void AddEnemyShotLooks(GameObject& root, float radius) {
+  static const auto glow = Lit({0.8f, 0.4f, 1.0f, 1}, {0.7f, 0.3f, 1.0f, 1});
+  Box("Shot", &root.GetTransform(), {0.0f, 0.0f, 0.0f}, glm::vec3(2.0f * radius), glow, Meshes::Sphere());
+  auto* trail = root.AddComponent<Engine::TrailRenderer>();
+  trail->time = 0.15f;
+  trail->minVertexDistance = 0.05f;
+  trail->startWidth = 1.4f * radius;
+  trail->endWidth = 0.0f;
+  trail->startColor = {0.8f, 0.5f, 1.0f, 0.9f};
+  trail->endColor = {0.5f, 0.2f, 0.9f, 0.0f};
+  trail->maxPoints = 32;
 }
 
 } // namespace Content

@@ -13,5 +13,7 @@ void AddWalkerLooks(Engine::GameObject& root);
 void AddFlierLooks(Engine::GameObject& root);
 void AddFallerLooks(Engine::GameObject& root);
 void AddKamikazeLooks(Engine::GameObject& root);
+// The fliers' shot: a violet glowing ball with a short trail, unlike the turret's golden slugs.
+void AddEnemyShotLooks(Engine::GameObject& root, float radius);
 
 } // namespace Content

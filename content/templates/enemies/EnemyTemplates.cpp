@@ -3,7 +3,6 @@
 #include "content/config/ConfigAssets.h"
 #include "content/templates/Layers.h"
 #include "content/templates/TemplateSounds.h"
-#include "content/templates/combat/CombatLooks.h"
 #include "content/templates/combat/CombatTemplates.h"
 #include "content/templates/enemies/EnemyHealthBarTemplate.h"
 #include "content/templates/enemies/EnemyLooks.h"
@@ -151,7 +150,7 @@ void BuildEnemyProjectile(GameObject& root) {
   auto* body = root.AddComponent<Engine::SphereCollider>();
   body->SetRadius(ProjectileRadius);
   body->SetIsTrigger(true);
-  AddProjectileLooks(root, ProjectileRadius);
+  AddEnemyShotLooks(root, ProjectileRadius);
   auto* controller = root.AddComponent<Gameplay::ProjectileController>();
   controller->settings = ConfigAssets().Get<Gameplay::ProjectileSettings>("enemyProjectile");
   controller->body = body;
