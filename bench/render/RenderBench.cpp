@@ -41,7 +41,7 @@ void BM_BatchCubes(benchmark::State& state) {
   Detail::DrawList list;
   uint64_t stamp = 0;
   for (auto _ : state) {
-    list.Build(Detail::CameraView::From(*camera, ++stamp), MeshRenderer::All());
+    list.Build(Detail::CameraView::From(*camera, ++stamp), Detail::MeshRenderers());
     benchmark::DoNotOptimize(list.InstanceData().data());
   }
   state.counters["batches"] = double(list.Batches().size());

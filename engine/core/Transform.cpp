@@ -5,14 +5,38 @@
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/quaternion.hpp>
+#include <stdexcept>
+#include <string>
 
 namespace Engine {
 
 void Transform::MarkDirty() {
   if (_dirty) return; // children of a dirty transform are already dirty
   _dirty = true;
-  if (_listener) _listener->OnTransformChanged(*this);
+  for (ITransformListener* l : _listeners)
+    if (l) l->OnTransformChanged(*this);
   for (Transform* c : _children) c->MarkDirty();
+}
+
+void Transform::AddListener(ITransformListener* listener) {
+  if (!listener || HasListener(listener)) return;
+  for (ITransformListener*& l : _listeners)
+    if (!l) {
+      l = listener;
+      return;
+    }
+  throw std::logic_error("A transform takes at most " + std::to_string(MaxListeners) + " listeners");
+}
+
+void Transform::RemoveListener(ITransformListener* listener) {
+  for (ITransformListener*& l : _listeners)
+    if (l == listener) l = nullptr;
+}
+
+bool Transform::HasListener(const ITransformListener* listener) const {
+  for (const ITransformListener* l : _listeners)
+    if (l == listener) return true;
+  return false;
 }
 
 void Transform::SetLocalPosition(const glm::vec3& p) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <vector>
@@ -99,11 +100,16 @@ public:
   /// The topmost parent, or this transform for a root.
   Transform* Root();
 
-  /// One listener per transform; physics uses it to keep static colliders in place without
-  /// polling them every step.
-  void SetListener(ITransformListener* listener) { _listener = listener; }
-  /// The listener, or null.
-  ITransformListener* Listener() const { return _listener; }
+  /// Listeners hear every change that moves the transform in the world, so systems keep what
+  /// they derive from it (physics: static colliders; the renderer: culling boxes) without
+  /// polling. Adding one already there does nothing; throws std::logic_error past MaxListeners.
+  void AddListener(ITransformListener* listener);
+  /// Removing one that is not there does nothing.
+  void RemoveListener(ITransformListener* listener);
+  /// True when listener hears this transform.
+  bool HasListener(const ITransformListener* listener) const;
+  /// One per system that listens.
+  static constexpr size_t MaxListeners = 2;
 
 private:
   friend class GameObject;
@@ -114,7 +120,7 @@ private:
   GameObject* _owner;
   Transform* _parent = nullptr;
   std::vector<Transform*> _children;
-  ITransformListener* _listener = nullptr;
+  std::array<ITransformListener*, MaxListeners> _listeners{};
   glm::vec3 _localPosition{0.0f};
   glm::quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 _localScale{1.0f};

@@ -185,7 +185,7 @@ Collider* PhysicsWorld::ColliderOf(const btCollisionObject* obj, int childIndex)
 
 void PhysicsWorld::Register(Collider& c) {
   InstallPhase();
-  c.GetTransform().SetListener(this);
+  c.GetTransform().AddListener(this);
   const int layer = c.GetGameObject().Layer();
   if (!Layers::IsValid(layer))
     Log::Error("Layer {0} of {1} is outside 0..31; its collider touches nothing", layer, c.GetGameObject().Name());
@@ -208,7 +208,7 @@ void PhysicsWorld::Changed(Collider& c) {
 void PhysicsWorld::Register(Rigidbody& rb) {
   InstallPhase();
   Transform& t = rb.GetTransform();
-  t.SetListener(this);
+  t.AddListener(this);
   rb._registered = true;
   rb._needsPose = true;
   rb.SetObjectPose(t.Position(), t.Rotation());
@@ -245,12 +245,12 @@ void PhysicsWorld::Unregister(Rigidbody& rb) {
 // A transform with nothing of its object left in the world stops reporting its moves, so a
 // pooled or query-only collider costs its flight nothing.
 void PhysicsWorld::ReleaseListener(Transform& t) {
-  if (t.Listener() != this) return;
+  if (!t.HasListener(this)) return;
   for (const auto& comp : t.GetGameObject().Components()) {
     if (auto* c = dynamic_cast<Collider*>(comp.get()); c && c->_state != Collider::State::Off) return;
     if (auto* rb = dynamic_cast<Rigidbody*>(comp.get()); rb && rb->_registered) return;
   }
-  t.SetListener(nullptr);
+  t.RemoveListener(this);
 }
 
 void PhysicsWorld::Changed(Rigidbody& rb) {

@@ -25,6 +25,7 @@ void Mesh::SetData(std::vector<Vertex> vertices, std::vector<uint32_t> indices, 
   if (_subMeshes.empty()) _subMeshes.push_back({0, static_cast<uint32_t>(_indices.size())});
   Validate();
   ComputeBounds();
+  ++_version;
   _dirty = true;
 }
 

@@ -47,6 +47,8 @@ public:
   const Bounds& LocalBounds() const { return _bounds; }
   /// Indices over 3.
   size_t TriangleCount() const { return _indices.size() / 3; }
+  /// Changes with every SetData, so boxes derived from the geometry can tell they are stale.
+  uint32_t Version() const { return _version; }
 
   /// Replaces the geometry; uploaded again before the next draw. Throws as the constructor does.
   void SetData(std::vector<Vertex> vertices, std::vector<uint32_t> indices, std::vector<SubMesh> subMeshes = {});
@@ -66,6 +68,7 @@ private:
   std::vector<uint32_t> _indices;
   std::vector<SubMesh> _subMeshes;
   Bounds _bounds;
+  uint32_t _version = 0;
   uint32_t _vao = 0;
   uint32_t _vbo = 0;
   uint32_t _ebo = 0;

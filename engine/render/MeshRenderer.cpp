@@ -2,14 +2,14 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Material.h"
-#include "engine/render/detail/RenderList.h"
+#include "engine/render/detail/MeshRendererList.h"
 
 #include <stdexcept>
 
 namespace Engine {
 namespace {
 // Enabled ones, for the renderer to walk; kept by the runtime.
-Detail::RenderList<MeshRenderer>& List() { return Detail::EnabledList<MeshRenderer>(); }
+Detail::MeshRendererList& List() { return Detail::MeshRenderers(); }
 } // namespace
 
 MeshRenderer::MeshRenderer() : MeshRenderer(nullptr, Material::Default()) {}
@@ -21,6 +21,11 @@ MeshRenderer::MeshRenderer(std::shared_ptr<Mesh> mesh, std::shared_ptr<Material>
 MeshRenderer::~MeshRenderer() { List().Remove(_slot); }
 
 const std::vector<MeshRenderer*>& MeshRenderer::All() { return List().Items(); }
+
+void MeshRenderer::SetMesh(std::shared_ptr<Mesh> mesh) {
+  _mesh = std::move(mesh);
+  List().Forget(_slot);
+}
 
 void MeshRenderer::OnEnable() { List().Add(this, _slot); }
 void MeshRenderer::OnDisable() { List().Remove(_slot); }

@@ -26,7 +26,7 @@ public:
   /// The mesh drawn; null draws nothing.
   const std::shared_ptr<Mesh>& GetMesh() const { return _mesh; }
   /// Replaces the mesh; null draws nothing.
-  void SetMesh(std::shared_ptr<Mesh> mesh) { _mesh = std::move(mesh); }
+  void SetMesh(std::shared_ptr<Mesh> mesh);
 
   /// Material slots; slot i draws sub-mesh i.
   size_t MaterialCount() const { return _materials.size(); }
@@ -49,6 +49,8 @@ public:
   Bounds WorldBounds() const;
   /// Enabled renderers, in no particular order.
   static const std::vector<MeshRenderer*>& All();
+  /// The renderer's place in All(); -1 while disabled. Renderer use.
+  int ListSlot() const { return _slot; }
 
   /// Joins the renderer list.
   void OnEnable() override;

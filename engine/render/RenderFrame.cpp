@@ -42,7 +42,7 @@ void DrawCamera(const Camera& camera) {
   if (px.Empty()) return;
   glViewport(int(px.X), int(px.Y), int(px.Width), int(px.Height));
   ClearView(camera, px);
-  s.Meshes.Build(view, MeshRenderer::All());
+  s.Meshes.Build(view, Detail::MeshRenderers());
   s.MeshDraw.Upload(s.Meshes);
   s.MeshDraw.Draw(view, s.Meshes, false, s.Gl, s.Current);
   s.MeshDraw.Draw(view, s.Meshes, true, s.Gl, s.Current);

@@ -8,7 +8,7 @@ struct RenderStats {
   int DrawCalls = 0;     ///< GL draw calls, every pass
   int Batches = 0;       ///< instanced mesh batches
   int MeshInstances = 0; ///< mesh renderers drawn
-  int Culled = 0;        ///< mesh renderers outside every camera's view
+  int Culled = 0;        ///< mesh renderers outside a camera's view, summed over the cameras
   int Particles = 0;     ///< particles drawn
   int LineVertices = 0;  ///< lines and trails
   int ScreenQuads = 0;   ///< 2D layer

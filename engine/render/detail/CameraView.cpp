@@ -25,15 +25,8 @@ CameraView CameraView::From(const Camera& camera, uint64_t stamp) {
     v.Planes[size_t(axis * 2)] = rows[3] + rows[axis];
     v.Planes[size_t(axis * 2 + 1)] = rows[3] - rows[axis];
   }
+  for (size_t i = 0; i < v.Planes.size(); ++i) v.AbsNormals[i] = glm::abs(glm::vec3(v.Planes[i]));
   return v;
-}
-
-bool CameraView::Sees(const glm::vec3& center, const glm::vec3& extents) const {
-  for (const glm::vec4& p : Planes) {
-    glm::vec3 n(p);
-    if (glm::dot(n, center) + p.w + glm::dot(glm::abs(n), extents) < 0.0f) return false;
-  }
-  return true;
 }
 
 } // namespace Engine::Detail

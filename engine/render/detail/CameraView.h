@@ -22,12 +22,20 @@ struct CameraView {
   bool Orthographic = false;
   uint32_t CullingMask = ~0u;
   Rect Pixels;
-  std::array<glm::vec4, 6> Planes{};
-  uint64_t Stamp = 0; // unique per camera per frame
+  std::array<glm::vec4, 6> Planes{};     // left, right, bottom, top, near, far
+  std::array<glm::vec3, 6> AbsNormals{}; // |normal| of each plane, for boxes
+  uint64_t Stamp = 0;                    // unique per camera per frame
 
   static CameraView From(const Camera& camera, uint64_t stamp);
-  // False when the box lies wholly outside the frustum.
-  bool Sees(const glm::vec3& center, const glm::vec3& extents) const;
+  // False when the box lies wholly outside the frustum. Inline: culling calls it for every
+  // renderer. Bottom and top come first, as a tall cave is mostly above or below the view.
+  bool Sees(const glm::vec3& center, const glm::vec3& extents) const {
+    for (size_t i : {2u, 3u, 0u, 1u, 4u, 5u}) {
+      const glm::vec4& p = Planes[i];
+      if (glm::dot(glm::vec3(p), center) + p.w + glm::dot(AbsNormals[i], extents) < 0.0f) return false;
+    }
+    return true;
+  }
 };
 
 } // namespace Engine::Detail

@@ -22,7 +22,7 @@ bool OverridesUniforms(const PropertyBlock& block, const Shader& shader) {
 }
 } // namespace
 
-void DrawList::Build(const CameraView& view, const std::vector<MeshRenderer*>& renderers) {
+void DrawList::Build(const CameraView& view, MeshRendererList& renderers) {
   Gather(view, renderers);
   std::sort(_items.begin(), _items.end(), [](const Item& a, const Item& b) { return SortKey(a) < SortKey(b); });
   _batches.clear();
@@ -44,22 +44,26 @@ void DrawList::Build(const CameraView& view, const std::vector<MeshRenderer*>& r
   }
 }
 
-void DrawList::Gather(const CameraView& view, const std::vector<MeshRenderer*>& renderers) {
+void DrawList::Gather(const CameraView& view, MeshRendererList& renderers) {
   _items.clear();
   _culled = 0;
   _drawn = 0;
   uint32_t owner = 0;
-  for (MeshRenderer* r : renderers) {
-    if (!r->GetMesh() || r->MaterialCount() == 0) continue;
-    const int layer = r->GetGameObject().Layer();
-    if (layer < 0 || layer > 31 || !((view.CullingMask >> layer) & 1u)) continue;
-    Bounds b = r->WorldBounds();
-    if (!view.Sees(b.Center(), b.Extents())) {
+  const size_t count = renderers.Items().size();
+  for (size_t i = 0; i < count; ++i) {
+    const CullEntry& e = renderers.Entry(i);
+    if (!e.MeshData) continue;
+    // The box first: it is in the dense entry, while the layer is on the object.
+    if (!view.Sees(e.Center, e.Extents)) {
       ++_culled;
       continue;
     }
+    const int layer = e.Object->Layer();
+    if (layer < 0 || layer > 31 || !((view.CullingMask >> layer) & 1u)) continue;
+    MeshRenderer& r = *renderers.Items()[i];
+    if (r.MaterialCount() == 0) continue;
     ++_drawn;
-    AddItems(*r, ++owner);
+    AddItems(r, ++owner);
   }
 }
 

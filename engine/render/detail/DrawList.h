@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/render/detail/CameraView.h"
+#include "engine/render/detail/MeshRendererList.h"
 
 #include <cstdint>
 #include <vector>
@@ -29,7 +30,7 @@ struct MeshBatch {
 // (opaque first) and writes their instance data. Buffers are reused frame to frame.
 class DrawList {
 public:
-  void Build(const CameraView& view, const std::vector<MeshRenderer*>& renderers);
+  void Build(const CameraView& view, MeshRendererList& renderers);
 
   const std::vector<MeshBatch>& Batches() const { return _batches; }
   const std::vector<float>& InstanceData() const { return _instances; }
@@ -47,7 +48,7 @@ private:
     MeshRenderer* Renderer;
     Material* Mat;
   };
-  void Gather(const CameraView& view, const std::vector<MeshRenderer*>& renderers);
+  void Gather(const CameraView& view, MeshRendererList& renderers);
   void AddItems(MeshRenderer& r, uint32_t owner);
   static bool SameBatch(const Item& a, const Item& b);
   void WriteInstance(const Item& item);

@@ -117,6 +117,30 @@ TEST_F(CoreTest, TransformHierarchyComposesWorldValues) {
   EXPECT_FLOAT_EQ(child->GetTransform().LocalScale().x, 2.0f);
 }
 
+// Physics and the renderer both follow moves of one transform; a parent's move reaches both.
+TEST_F(CoreTest, TransformListenersEachHearMovesOfTheTransformAndItsParents) {
+  struct Counter : ITransformListener {
+    int Heard = 0;
+    void OnTransformChanged(Transform&) override { ++Heard; }
+  } a, b, c;
+  GameObject* parent = GameObject::Create("Parent");
+  GameObject* child = GameObject::Create("Child", &parent->GetTransform());
+  Transform& t = child->GetTransform();
+  t.AddListener(&a);
+  t.AddListener(&a);
+  t.AddListener(&b);
+  EXPECT_THROW(t.AddListener(&c), std::logic_error);
+  t.Position(); // clean: the next move is heard
+  parent->GetTransform().SetPosition({1, 0, 0});
+  EXPECT_EQ(a.Heard, 1) << "added twice, heard once";
+  EXPECT_EQ(b.Heard, 1);
+  t.RemoveListener(&a);
+  EXPECT_FALSE(t.HasListener(&a));
+  t.SetLocalPosition({0, 1, 0});
+  EXPECT_EQ(a.Heard, 1);
+  EXPECT_EQ(b.Heard, 2);
+}
+
 TEST_F(CoreTest, TemplatesBuildInactiveAndCloneActive) {
   const Template& t = Templates::Register("Thing", [](GameObject& root) { root.AddComponent<Recorder>("t"); });
   GameObject* built = t.Build();

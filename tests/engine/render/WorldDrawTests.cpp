@@ -53,6 +53,39 @@ TEST_F(WorldDraw, DisabledRenderersAndInactiveObjectsAreNotDrawn) {
   EXPECT_FALSE(Near(Render().At(Width / 2, Height / 2), BackgroundBytes()));
 }
 
+// Culling keeps each renderer's box until something moves it: its own transform, a parent's,
+// or new geometry in its mesh.
+TEST_F(WorldDraw, CullingFollowsMovesOfTheRendererItsParentsAndItsMesh) {
+  MakeCamera();
+  auto* parent = GameObject::Create("Parent");
+  parent->GetTransform().SetPosition({100, 0, 0});
+  auto mesh = std::make_shared<Mesh>("Moving", Meshes::Cube()->Vertices(), Meshes::Cube()->Indices());
+  MeshRenderer* r = MakeRenderer(mesh, Material::Default());
+  r->GetTransform().SetParent(&parent->GetTransform(), false);
+  const auto drawn = [&] {
+    const bool lit = !Near(Render().At(Width / 2, Height / 2), BackgroundBytes());
+    EXPECT_EQ(RenderSystem::Stats().MeshInstances, lit ? 1 : 0);
+    return lit;
+  };
+  EXPECT_FALSE(drawn());
+  EXPECT_EQ(RenderSystem::Stats().Culled, 1);
+  parent->GetTransform().SetPosition({0, 0, 0});
+  EXPECT_TRUE(drawn());
+  r->GetTransform().SetLocalPosition({0, 100, 0});
+  EXPECT_FALSE(drawn());
+  r->GetTransform().SetLocalPosition({0, 0, 0});
+  EXPECT_TRUE(drawn());
+  std::vector<Vertex> far = mesh->Vertices();
+  for (Vertex& v : far) v.Position.x += 100.0f;
+  mesh->SetData(far, mesh->Indices());
+  EXPECT_FALSE(drawn());
+  r->SetMesh(Meshes::Cube());
+  EXPECT_TRUE(drawn());
+  r->GetGameObject().SetLayer(3);
+  Camera::AllCameras()[0]->cullingMask = ~(1u << 3);
+  EXPECT_FALSE(drawn());
+}
+
 TEST_F(WorldDraw, ThousandsOfColouredCubesTakeOneDrawCallAndKeepTheirColours) {
   Camera* cam = MakeCamera(80.0f);
   auto material = Material::Create(Shader::Unlit());
