@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
 namespace Engine {
@@ -65,7 +66,7 @@ void VirtualCamera::UpdateState(float scaledDelta, float unscaledDelta) {
 void VirtualCamera::MoveToFollowTarget(float dt, bool snap) {
   const Transform* target = Follow();
   if (!target) return;
-  const glm::vec3 desired = target->Position() + followOffset;
+  const glm::vec3 desired = glm::clamp(target->Position() + followOffset, followMin, followMax);
   if (snap) return GetTransform().SetPosition(desired);
   glm::vec3 p = GetTransform().Position();
   for (int axis = 0; axis < 3; ++axis) p[axis] += (desired[axis] - p[axis]) * DampFactor(followDamping[axis], dt);

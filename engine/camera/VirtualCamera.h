@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace Engine {
@@ -19,8 +20,12 @@ public:
   int priority = 10;                          ///< higher wins; a tie goes to the camera enabled last
   glm::vec3 followOffset{0.0f, 0.0f, -10.0f}; ///< metres in world space, from the follow target
   glm::vec3 followDamping{0.0f};              ///< seconds to close 99% of the gap, per axis; 0 snaps
-  glm::vec3 lookAtOffset{0.0f};               ///< metres in world space, added to the look-at target
-  float fieldOfView = 60.0f;                  ///< vertical, in degrees
+  /// The followed position never goes past these, per axis (a confiner: the shot stops at the
+  /// level's edge while the target goes on).
+  glm::vec3 followMin{-std::numeric_limits<float>::infinity()};
+  glm::vec3 followMax{std::numeric_limits<float>::infinity()};
+  glm::vec3 lookAtOffset{0.0f}; ///< metres in world space, added to the look-at target
+  float fieldOfView = 60.0f;    ///< vertical, in degrees
 
   /// Stands at the target's position plus followOffset; null stays on the own transform.
   void SetFollow(Transform* target);

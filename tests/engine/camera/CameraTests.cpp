@@ -143,6 +143,21 @@ TEST_F(CameraTest, FollowKeepsTheOffsetAndDampsAfterTheFirstFrame) {
   EXPECT_EQ(cam->Follow(), nullptr);
 }
 
+TEST_F(CameraTest, FollowStopsAtItsLimitsWhileTheTargetGoesOn) {
+  GameObject* hero = GameObject::Create("Hero");
+  VirtualCamera* cam = Make("Main", 10, {0, 0, 0});
+  cam->SetFollow(&hero->GetTransform());
+  cam->followOffset = {0, 1, -10};
+  cam->followMax.y = 3.0f;
+  cam->followMin.x = -2.0f;
+  hero->GetTransform().SetPosition({-5, 8, 0});
+  Frames(1);
+  EXPECT_EQ(Shown(), glm::vec3(-2, 3, -10));
+  hero->GetTransform().SetPosition({1, 1, 0});
+  Frames(1);
+  EXPECT_EQ(Shown(), glm::vec3(1, 2, -10)) << "inside the limits the offset holds";
+}
+
 TEST_F(CameraTest, LookAtTurnsTheCameraToTheTarget) {
   GameObject* target = GameObject::Create("Target");
   target->GetTransform().SetPosition({5, 0, 5});
