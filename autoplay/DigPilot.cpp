@@ -96,9 +96,7 @@ void DigPilot::RecordBalance() {
 
 IntVec2 DigPilot::HeroCell() const { return CellOf(_hero->GetTransform().Position()); }
 
-int DigPilot::StepCost(IntVec2 from, IntVec2 cell) const {
-  // The ground's top is closed but for the shaft over the start cell.
-  if (std::min(from.y, cell.y) == 0 && std::max(from.y, cell.y) == 1 && cell.x != 0) return -1;
+int DigPilot::StepCost(IntVec2 cell) const {
   if (_openAboveGround.contains(cell)) return 1;
   if (cell.y >= 1) return -1;
   Gameplay::TileInfo info;
@@ -153,7 +151,7 @@ bool DigPilot::PlanTo(IntVec2 goal) {
   // A consistent heuristic expands a cell at most once: with the whole area as budget, a
   // failed search means unreachable, not far.
   return _pathfinder.Find(
-      HeroCell(), goal, bounds, [this](IntVec2 from, IntVec2 to) { return StepCost(from, to); }, _path, bounds.Count());
+      HeroCell(), goal, bounds, [this](IntVec2, IntVec2 to) { return StepCost(to); }, _path, bounds.Count());
 }
 
 // The deposit chosen earlier while it stands and can be reached; otherwise the nearest one by
@@ -165,7 +163,7 @@ bool DigPilot::PlanToDeposit() {
   IntVec2 found;
   _pathIndex = 0;
   if (!_pathfinder.FindNearest(
-          HeroCell(), PlanBounds(), [this](IntVec2 from, IntVec2 to) { return StepCost(from, to); },
+          HeroCell(), PlanBounds(), [this](IntVec2, IntVec2 to) { return StepCost(to); },
           [this](IntVec2 cell) { return IsDeposit(cell); }, _path, found)) {
     _depositsExhausted = true;
     return false;

@@ -62,7 +62,7 @@ private:
   Gameplay::IntRect PlanBounds() const;
   bool PlanTo(Gameplay::IntVec2 goal);
   bool PlanToDeposit();
-  int StepCost(Gameplay::IntVec2 from, Gameplay::IntVec2 to) const;
+  int StepCost(Gameplay::IntVec2 cell) const;
   bool IsDeposit(Gameplay::IntVec2 cell) const;
   glm::vec2 SteerDirection();
   void Steer(glm::vec2 direction);

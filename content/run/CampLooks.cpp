@@ -37,8 +37,6 @@ void BuildCampLooks() {
   Engine::Transform& camp = Engine::GameObject::Create("CampLooks")->GetTransform();
   // Rock far behind the cave, so dug-out cells show depth instead of sky.
   Box("CaveBackdrop", &camp, {0.0f, -200.5f, 1.2f}, {400.0f, 400.0f, 0.2f}, Lit({0.16f, 0.11f, 0.09f, 1}));
-  // Grass on the ground row's top faces.
-  Box("Grass", &camp, {0.0f, 0.54f, 0.0f}, {400.0f, 0.08f, 1.1f}, Lit({0.35f, 0.62f, 0.28f, 1}));
   // The battlefield's ground behind the cave, out to its far line, and hills beyond it.
   const float depth = CampLayout::BattlefieldFarZ + 20.0f - CampLayout::BattlefieldNearZ;
   Box("Battlefield", &camp, {0.0f, 0.0f, CampLayout::BattlefieldNearZ + 0.5f * depth}, {400.0f, 1.0f, depth},

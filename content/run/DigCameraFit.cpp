@@ -16,11 +16,17 @@ float DigCameraDistance(float fieldOfViewDegrees, float aspect, float minColumns
   return std::max(baseDistance, minColumns / (2.0f * halfHeightPerMetre * aspect));
 }
 
+float DigCameraHighest(float fieldOfViewDegrees, float distance, float viewTop) {
+  return viewTop - distance * std::tan(glm::radians(fieldOfViewDegrees) * 0.5f);
+}
+
 void DigCameraFit::Update() {
   if (!virtualCamera) return;
   const glm::ivec2 screen = Engine::RenderSystem::ScreenSize();
   const float aspect = screen.y > 0 ? float(screen.x) / float(screen.y) : 0.0f;
-  virtualCamera->followOffset.z = -DigCameraDistance(virtualCamera->fieldOfView, aspect, minColumns, baseDistance);
+  const float distance = DigCameraDistance(virtualCamera->fieldOfView, aspect, minColumns, baseDistance);
+  virtualCamera->followOffset.z = -distance;
+  virtualCamera->followMax.y = DigCameraHighest(virtualCamera->fieldOfView, distance, viewTop);
 }
 
 } // namespace Content

@@ -2,6 +2,7 @@
 #include "content/icons/GameIcons.h"
 #include "content/run/CampBody.h"
 #include "content/run/CampBounds.h"
+#include "content/run/CampGrass.h"
 #include "content/run/CampLooks.h"
 #include "content/run/DefendZone.h"
 #include "content/run/DigCameraFit.h"
@@ -74,7 +75,7 @@ void BuildTileManager(const ConfigRegistry& assets) {
   GameObject* go = GameObject::Create("TileManager", nullptr, false);
   auto* tiles = go->AddComponent<Gameplay::TileManager>();
   ConfigureTileManager(*tiles, assets);
-  go->AddComponent<Kiv::Injection::AutoBinder>()->Add(tiles);
+  go->AddComponent<Kiv::Injection::AutoBinder>()->Add(tiles).Add<Gameplay::IOpenCells>(tiles);
   go->AddComponent<Kiv::Injection::AutoInjector>()->Add(tiles);
   go->SetActive(true);
 }
@@ -146,6 +147,7 @@ void RegisterGameplayScene() {
     SetUpDigLighting();
     BuildCampLooks();
     BuildCampBounds();
+    BuildCampGrass();
     Engine::Templates::Get(HeroTemplateNames::PickUpManager).Clone();
     BuildTileManager(assets);
     BuildControls(assets);

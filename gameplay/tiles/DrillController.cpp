@@ -8,6 +8,7 @@
 #include "gameplay/hero/IHeroData.h"
 #include "gameplay/run/IGameplayConfig.h"
 #include "gameplay/stats/IStatOwner.h"
+#include "gameplay/tiles/DrillReach.h"
 #include "gameplay/tiles/TileController.h"
 
 #include <glm/geometric.hpp>
@@ -33,13 +34,19 @@ void DrillController::Update() { _transform->SetLocalPosition(glm::vec3(GetDirec
 void DrillController::OnContact(Engine::Collider& other) {
   if (!_ready || CurrentCollision()) return;
   auto* tile = other.GetGameObject().GetComponent<TileController>();
-  if (!tile) return;
+  if (!tile || !HeroCanReach(*tile)) return;
   _currentCollision = tile;
   _lockStartFrame = Engine::Time::FrameCount();
   KnockBack();
   // A breaking tile runs its whole break sequence inside this call.
   tile->ApplyDamage(_drillStrength->Value() * _drillStrengthMultiplier->Value());
   OnDrilled.Raise();
+}
+
+bool DrillController::HeroCanReach(const TileController& tile) const {
+  if (!heroController) return true;
+  return CanReach(*_openCells, IntVec2::ToIntVec2(heroController->GetTransform().Position()),
+                  IntVec2::ToIntVec2(tile.GetTransform().Position()));
 }
 
 void DrillController::KnockBack() {

@@ -18,11 +18,12 @@ class IMotionSpeedMultiplierStatOwner;
 class HeroController;
 class IGameplayConfig;
 class IHeroData;
+class IOpenCells;
 class TileController;
 
 // The hero's drill: sits in front of the hero in the steered direction, and whenever its
-// trigger touches a live tile, hits it once, knocks the hero back a little, then ignores
-// contacts for ten frames.
+// trigger touches a live tile the hero could get to, hits it once, knocks the hero back a
+// little, then ignores contacts for ten frames.
 class DrillController final : public Engine::Component, public Kiv::Injection::IInjectionReady {
   KIV_INJECTABLE(DrillController);
 
@@ -48,6 +49,7 @@ public:
 private:
   glm::vec2 GetDirection() const;
   void OnContact(Engine::Collider& other);
+  bool HeroCanReach(const TileController& tile) const;
   void KnockBack();
 
   const IGameplayConfig* _gameplayConfig = nullptr;
@@ -55,6 +57,7 @@ private:
   const Stats::IDrillStrengthStatOwner* _drillStrength = nullptr;
   const Stats::IDrillStrengthMultiplierStatOwner* _drillStrengthMultiplier = nullptr;
   const IHeroData* _heroData = nullptr;
+  const IOpenCells* _openCells = nullptr;
   Engine::Transform* _transform = nullptr;
   TileController* _currentCollision = nullptr;
   // Counted here rather than by a routine on the drill, which would die with the hero's
@@ -64,6 +67,7 @@ private:
 };
 
 KIV_INJECT_POINTS(DrillController, Engine::Component, KIV_INJECT(_gameplayConfig), KIV_INJECT(_motionSpeedMultiplier),
-                  KIV_INJECT(_drillStrength), KIV_INJECT(_drillStrengthMultiplier), KIV_INJECT(_heroData));
+                  KIV_INJECT(_drillStrength), KIV_INJECT(_drillStrengthMultiplier), KIV_INJECT(_heroData),
+                  KIV_INJECT(_openCells));
 
 } // namespace Gameplay

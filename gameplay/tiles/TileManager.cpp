@@ -50,12 +50,13 @@ void TileManager::FixedUpdate() {
 
 IPickUpSpace::Cell TileManager::CellAt(IntVec2 cell) const {
   if (IsRevealed(cell) || _walls.Contains(cell)) return Cell::Solid;
-  return IsRemoved(cell) ? Cell::Open : Cell::Hidden;
+  return IsOpen(cell) ? Cell::Open : Cell::Hidden;
 }
 
 void TileManager::OnDestroy() {
   _pool.Clear();
   _unknownTilePool.Clear();
+  _wallPool.Clear();
   _tileResourcePool.Clear();
 }
 
@@ -67,6 +68,7 @@ void TileManager::StartUp() {
   CreateMapTileAt({-1, 0});
   CreateMapTileAt({0, -1});
   CreateMapTileAt({1, 0});
+  RevealGroundBesidePrePopulatedTiles();
   _startedUp = true;
 }
 
@@ -97,6 +99,7 @@ void TileManager::PrewarmPools() {
   for (size_t k = 0; k < _tileTemplates.size(); ++k)
     _pool.Prewarm(*_tileTemplates[k], static_cast<size_t>(std::min(cellsPerKind[k], prewarmTilesPerKind)));
   _unknownTilePool.Prewarm(*_unknownTemplate, static_cast<size_t>(std::max(prewarmCovers, 0)));
+  _wallPool.Prewarm(*_unbreakableTemplate, static_cast<size_t>(std::max(prewarmWalls, 0)));
   for (const DepositKind& kind : _depositKinds)
     if (kind.Template)
       _tileResourcePool.Prewarm(*kind.Template, static_cast<size_t>(std::max(prewarmDepositsPerKind, 0)));
@@ -107,6 +110,21 @@ void TileManager::ReadPrePopulatedTiles() {
   if (!prePopulated) throw std::logic_error("The scene has no PrePopulatedTiles object");
   for (Engine::Transform* child : prePopulated->GetTransform().Children())
     _removed.Add(IntVec2::ToIntVec2(child->Position()));
+}
+
+// A pre-opened cell is open air like a dug-out one: the ground beside it shows, and can be
+// drilled from it, from the start. Cells above ground beside it stay as the scene built them.
+void TileManager::RevealGroundBesidePrePopulatedTiles() {
+  auto* prePopulated = Engine::SceneManager::FindObjectOfType<PrePopulatedTiles>(true);
+  for (Engine::Transform* child : prePopulated->GetTransform().Children()) {
+    const IntVec2 open = IntVec2::ToIntVec2(child->Position());
+    // A start cell made live (or a wall) over a pre-opened one is not open air.
+    if (IsRevealed(open) || !IsOpen(open)) continue;
+    for (IntVec2 offset : IntRot4::Adjacents4) {
+      const IntVec2 neighbour = open + offset;
+      if (neighbour.y <= 0 && CanCreateTileAt(neighbour)) CreateMapTileAt(neighbour);
+    }
+  }
 }
 
 void TileManager::CreateMapTileAt(IntVec2 position) {
@@ -184,7 +202,7 @@ const TileManager::DepositKind* TileManager::FindDepositKind(const TileResourceD
 }
 
 void TileManager::CreateUnbreakableTile(IntVec2 position) {
-  Engine::GameObject* wall = _unbreakableTemplate->Clone(&GetTransform());
+  Engine::GameObject* wall = _wallPool.Get(*_unbreakableTemplate);
   wall->GetTransform().SetPosition(position.ToVector3());
   _removed.Add(position);
   _walls.Add(position);

@@ -6,6 +6,7 @@
 #include "gameplay/cave/IntVec2.h"
 #include "gameplay/pickups/IPickUpSpace.h"
 #include "gameplay/tiles/CellMap.h"
+#include "gameplay/tiles/IOpenCells.h"
 #include "gameplay/tiles/TileController.h"
 #include "gameplay/tiles/TileManagerSettings.h"
 #include "gameplay/tiles/TileResourceController.h"
@@ -31,11 +32,15 @@ struct TileConfigData;
 struct TileResourceConfigData;
 struct TileResourceData;
 
-// Turns cells of the cave map into live tiles as they become reachable: the three cells
-// beside and below the start at first, then the neighbours of every broken tile. Lays fog
-// covers over hidden cells around each new tile, and releases a broken deposit's pick-ups,
-// which it keeps out of the hidden rock.
-class TileManager final : public Engine::Component, public Kiv::Injection::IInjectionReady, public IPickUpSpace {
+// Turns cells of the cave map into live tiles as they become reachable: at first the three
+// cells beside and below the start and the underground cells beside the pre-opened ones (the
+// ground under the camp), then the neighbours of every broken tile. Lays fog covers over
+// hidden cells around each new tile, and releases a broken deposit's pick-ups, which it keeps
+// out of the hidden rock.
+class TileManager final : public Engine::Component,
+                          public Kiv::Injection::IInjectionReady,
+                          public IPickUpSpace,
+                          public IOpenCells {
   KIV_INJECTABLE(TileManager);
 
 public:
@@ -52,9 +57,10 @@ public:
   const PickUpConfigData* pickUpConfigData = nullptr;
   TileManagerSettings settings;
   // Clones made at start-up so that digging never clones in play: live tiles per tile kind (at
-  // most the map's cells of that kind), covers, and deposits per deposit kind.
+  // most the map's cells of that kind), covers, walls, and deposits per deposit kind.
   int32_t prewarmTilesPerKind = 96;
   int32_t prewarmCovers = 640;
+  int32_t prewarmWalls = 256;
   int32_t prewarmDepositsPerKind = 12;
 
   // A live tile's HP reached zero; raised before anything is removed.
@@ -68,6 +74,8 @@ public:
   bool IsRevealed(IntVec2 position) const { return _activeTiles.Contains(position); }
   // The cell never gets a live tile again.
   bool IsRemoved(IntVec2 position) const { return _removed.Contains(position); }
+  // Dug out or pre-opened: removed, and not a wall.
+  bool IsOpen(IntVec2 position) const override { return IsRemoved(position) && !_walls.Contains(position); }
   // Throws std::out_of_range when the cell holds no live tile.
   TileController& GetTileControllerAt(IntVec2 position) const;
   // Makes every cell of the map live at once (debug).
@@ -107,6 +115,7 @@ private:
   void ResolveTemplates();
   void PrewarmPools();
   void ReadPrePopulatedTiles();
+  void RevealGroundBesidePrePopulatedTiles();
   void CreateMapTileAt(IntVec2 position);
   TileCreateInfo BuildCreateInfo(const TileInfo& tileInfo, IntVec2 position);
   void Create(const TileCreateInfo& tileCreateInfo, IntVec2 position);
@@ -133,6 +142,8 @@ private:
   CellMap<Engine::GameObject*> _unknownTiles;
   Kiv::Toolbox::TemplatePool<TileController> _pool;
   Kiv::Toolbox::TemplatePool<Engine::GameObject> _unknownTilePool;
+  // Walls stay for the whole run; pooled only so that they are cloned at start-up.
+  Kiv::Toolbox::TemplatePool<Engine::GameObject> _wallPool;
   Kiv::Toolbox::TemplatePool<TileResourceController> _tileResourcePool;
 
   std::vector<const Engine::Template*> _tileTemplates;

@@ -17,7 +17,7 @@ constexpr int WarmUpFrames = 1500;
 // A play whose counted frames stay below the warm-up's busiest moment. In most plays the
 // cave's live tiles, bodies and bursts still reach new peaks after 1500 frames, and each new
 // peak allocates once (physics broadphase and contacts, burst pools, a deposit's children).
-constexpr uint64_t Seed = 7;
+constexpr uint64_t Seed = 22;
 constexpr int CountedFrames = 600;
 
 TEST(AutoplayAllocationTest, WarmDigFramesAllocateNothing) {

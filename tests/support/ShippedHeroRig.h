@@ -16,6 +16,7 @@
 #include "gameplay/run/GameplayConfigData.h"
 #include "gameplay/run/InjectConstant.h"
 #include "gameplay/stats/HeroStat.h"
+#include "gameplay/tiles/IOpenCells.h"
 #include "lib/currency/CurrencyModel.h"
 #include "lib/input/SingleJoystick.h"
 
@@ -26,7 +27,13 @@ namespace TestSupport {
 // them. Building it resets the runtime; so does tearing it down. The injector keeps the
 // addresses of the stats and the currency, so a rig stays where it was made.
 struct ShippedHeroRig {
+  // Nothing but open air: the drill may hit whatever it touches.
+  struct OpenAir final : Gameplay::IOpenCells {
+    bool IsOpen(Gameplay::IntVec2) const override { return true; }
+  };
+
   Gameplay::Stats::HeroStat stats;
+  OpenAir openAir;
   Kiv::Currency::CurrencyModel currency;
   Kiv::Inputs::SingleJoystick* joystick = nullptr;
   Gameplay::PickUpManager* manager = nullptr;
@@ -61,6 +68,7 @@ private:
     injector.Bind<Gameplay::Stats::IDrillStrengthMultiplierStatOwner>(&stats);
     injector.Bind<Gameplay::Stats::ICarryStrengthMultiplierStatOwner>(&stats);
     injector.Bind<Gameplay::Stats::IMotionSpeedMultiplierStatOwner>(&stats);
+    injector.Bind<Gameplay::IOpenCells>(&openAir);
     injector.Bind(&currency, Gameplay::InjectConstant::ResourceCurrency);
     joystick = Engine::GameObject::Create("Joystick")->AddComponent<Kiv::Inputs::SingleJoystick>();
     joystick->keyboardSteering = false;

@@ -17,17 +17,25 @@
 #include "gameplay/hero/HeroData.h"
 #include "gameplay/run/GameplayConfigData.h"
 #include "gameplay/stats/HeroStat.h"
+#include "gameplay/tiles/CellMap.h"
 #include "gameplay/tiles/DrillController.h"
+#include "gameplay/tiles/IOpenCells.h"
 #include "gameplay/tiles/TileController.h"
 #include "tests/support/AllocationCounter.h"
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <vector>
 
 using namespace Gameplay;
 
 namespace {
+
+struct OpenCells final : IOpenCells {
+  CellSet Cells;
+  bool IsOpen(IntVec2 cell) const override { return Cells.Contains(cell); }
+};
 
 // A hero with nothing but its drill, in a scene of static boxes.
 class DrillTest : public ::testing::Test {
@@ -42,6 +50,7 @@ protected:
     gameplay = GameplayConfigData();
     gameplay.tileRepulsionForce = 2.0f;
     stats = Stats::HeroStat();
+    openCells = OpenCells();
     hitFrames.clear();
     injector = std::make_unique<Kiv::Injection::Injector>();
     heroData.baseMovementForce = 10.0f;
@@ -65,6 +74,7 @@ protected:
     injector->Bind<Stats::IDrillStrengthStatOwner>(&stats);
     injector->Bind<Stats::IDrillStrengthMultiplierStatOwner>(&stats);
     injector->Bind<IHeroData>(&heroData);
+    injector->Bind<IOpenCells>(&openCells);
     injector->Inject(drill);
   }
   void TearDown() override { Engine::Runtime::Reset(); }
@@ -88,6 +98,7 @@ protected:
   GameplayConfigData gameplay;
   HeroData heroData;
   Stats::HeroStat stats;
+  OpenCells openCells;
   std::unique_ptr<Kiv::Injection::Injector> injector;
   Engine::Rigidbody* body = nullptr;
   HeroController* hero = nullptr;
@@ -161,6 +172,30 @@ TEST_F(DrillTest, KnockBackFollowsTheStickAndVanishesWhenReleased) {
     Frames(2);
     ASSERT_EQ(hitFrames.size(), 1u) << c.Stick.x;
     EXPECT_NEAR(glm::distance(body->Velocity(), c.Velocity), 0.0f, 1e-3f) << c.Stick.x;
+    TearDown();
+  }
+}
+
+// The tip reaches the diagonal tile round the corner; the hero only gets there through an open
+// cell beside both.
+TEST_F(DrillTest, ATileRoundACornerIsHitOnlyWhenTheHeroCouldGetThere) {
+  struct Case {
+    std::optional<IntVec2> Open;
+    size_t Hits;
+  };
+  const Case cases[] = {{std::nullopt, 0u}, {IntVec2{1, 0}, 1u}, {IntVec2{0, -1}, 1u}};
+  for (const Case& c : cases) {
+    SetUp();
+    HoldStill();
+    if (c.Open) openCells.Cells.Add(*c.Open);
+    hero->RequestedDirection = glm::normalize(glm::vec2(1.0f, -1.0f));
+    TileController* corner = Tile({1, -1, 0}, 10.0f);
+    Frames(2);
+    EXPECT_EQ(hitFrames.size(), c.Hits) << (c.Open ? c.Open->ToString() : "nothing open");
+    EXPECT_FLOAT_EQ(corner->Hp(), 10.0f - static_cast<float>(c.Hits));
+    if (!c.Open) {
+      EXPECT_EQ(drill->CurrentCollision(), nullptr) << "a refused contact starts no lock";
+    }
     TearDown();
   }
 }

@@ -118,7 +118,7 @@ protected:
     manager->settings.visibleAreaWidth = visibleArea.x;
     manager->settings.visibleAreaHeight = visibleArea.y;
     // The game prewarms its pools at start-up; these tests follow the pools as digging fills them.
-    manager->prewarmTilesPerKind = manager->prewarmCovers = manager->prewarmDepositsPerKind = 0;
+    manager->prewarmTilesPerKind = manager->prewarmCovers = manager->prewarmDepositsPerKind = manager->prewarmWalls = 0;
     manager->OnTileRevealed.Subscribe([this](Gameplay::IntVec2 c) { Record("revealed", c); });
     manager->OnTileBeforeBroken.Subscribe([this](Gameplay::IntVec2 c) { Record("before", c); });
     manager->OnTileBroken.Subscribe([this](Gameplay::IntVec2 c) { Record("broken", c); });

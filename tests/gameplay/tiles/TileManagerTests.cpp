@@ -9,10 +9,14 @@ using TileTests::TileTest;
 using Events = std::vector<std::string>;
 
 namespace {
-int WallsAt(const TileManager& manager, IntVec2 cell) {
+// Walls placed at the cell (pooled clones of the "Wall" template, out of the pool).
+int WallsAt(IntVec2 cell) {
+  std::vector<Engine::GameObject*> roots;
+  Engine::SceneManager::ActiveScene()->RootObjects(roots);
   int count = 0;
-  for (Engine::Transform* child : manager.GetTransform().Children())
-    if (child->GetGameObject().Name() == "Wall" && IntVec2::ToIntVec2(child->Position()) == cell) ++count;
+  for (Engine::GameObject* root : roots)
+    if (root->Name() == "Wall" && root->ActiveSelf() && IntVec2::ToIntVec2(root->GetTransform().Position()) == cell)
+      ++count;
   return count;
 }
 } // namespace
@@ -36,10 +40,32 @@ TEST_F(TileTest, StartUpCellsIgnorePreOpeningAndShowWallsWhereNotWalkable) {
   StartManager();
   EXPECT_EQ(What({-1, 0}), "tile") << "start-up does not consult the pre-opened cells";
   EXPECT_EQ(What({1, 0}), "removed");
-  EXPECT_EQ(WallsAt(*manager, {1, 0}), 1);
+  EXPECT_EQ(WallsAt({1, 0}), 1);
   EXPECT_EQ(What({2, 0}), "removed");
-  EXPECT_EQ(WallsAt(*manager, {2, 0}), 0);
-  EXPECT_EQ(TakeEvents(), (Events{"revealed (-1, 0)", "revealed (0, -1)"})) << "walls raise no event";
+  EXPECT_EQ(WallsAt({2, 0}), 0);
+  EXPECT_EQ(TakeEvents(), (Events{"revealed (-1, 0)", "revealed (0, -1)", "revealed (3, 0)", "revealed (2, -1)"}))
+      << "walls raise no event; the open (2, 0) shows its ground, the live (-1, 0) does not";
+}
+
+// The camp's air is pre-opened over the ground row: the ground under it shows from the start,
+// is drilled from above and climbed out of; beyond the camp the sky stays closed.
+TEST_F(TileTest, TheGroundUnderPreOpenedAirIsLiveFromTheStart) {
+  Fill({-4, -3}, {4, 0});
+  Wall({-2, 0});
+  for (int32_t x = -2; x <= 2; ++x) PreOpen({static_cast<float>(x), 1.0f});
+  StartManager();
+  for (int32_t x : {-1, 1, 2}) EXPECT_EQ(What({x, 0}), "tile") << x;
+  EXPECT_EQ(WallsAt({-2, 0}), 1);
+  EXPECT_EQ(What({3, 0}), "none");
+  EXPECT_EQ(What({2, -1}), "none") << "only the air's own neighbours show";
+
+  Break({2, 0});
+  EXPECT_EQ(What({2, 1}), "removed");
+  EXPECT_EQ(WallsAt({2, 1}), 0) << "the way back up stays open";
+  EXPECT_EQ(What({3, 0}), "tile");
+  EXPECT_EQ(What({2, -1}), "tile");
+  Break({3, 0});
+  EXPECT_EQ(WallsAt({3, 1}), 1) << "no way up beside the camp";
 }
 
 TEST_F(TileTest, BreakingRevealsNeighboursAsTilesOrWalls) {
@@ -72,9 +98,9 @@ TEST_F(TileTest, BreakingRevealsNeighboursAsTilesOrWalls) {
     StartManager();
     Break({0, -1});
     for (const auto& [cell, what] : c.Expected) EXPECT_EQ(What(cell), what) << cell << " diagonal " << c.Diagonal;
-    EXPECT_EQ(WallsAt(*manager, {1, -1}), 1);
-    EXPECT_EQ(WallsAt(*manager, {-1, -1}), 1) << "rock outside the map is walled like uncarved rock";
-    EXPECT_EQ(WallsAt(*manager, {1, 0}), 0) << "(1, 0) was live already";
+    EXPECT_EQ(WallsAt({1, -1}), 1);
+    EXPECT_EQ(WallsAt({-1, -1}), 1) << "rock outside the map is walled like uncarved rock";
+    EXPECT_EQ(WallsAt({1, 0}), 0) << "(1, 0) was live already";
     TearDown();
   }
 }
@@ -123,10 +149,10 @@ TEST_F(TileTest, GroundRowBreaksWallTheCellAboveUnlessPreOpened) {
   PreOpen({-1, 1});
   StartManager();
   Break({1, 0});
-  EXPECT_EQ(WallsAt(*manager, {1, 1}), 1);
+  EXPECT_EQ(WallsAt({1, 1}), 1);
   EXPECT_TRUE(manager->IsRemoved({1, 1}));
   Break({-1, 0});
-  EXPECT_EQ(WallsAt(*manager, {-1, 1}), 0);
+  EXPECT_EQ(WallsAt({-1, 1}), 0);
   EXPECT_EQ(What({-2, 0}), "tile");
 }
 
@@ -233,11 +259,11 @@ TEST_F(TileTest, CellsOutsideTheMapBecomeWallsAndStillRefreshCovers) {
   Fill({0, -3}, {3, 0}); // x < 0 lies outside every written chunk
   StartManager();
   EXPECT_EQ(What({-1, 0}), "removed");
-  EXPECT_EQ(WallsAt(*manager, {-1, 0}), 1);
+  EXPECT_EQ(WallsAt({-1, 0}), 1);
   EXPECT_EQ(TakeEvents(), (Events{"revealed (0, -1)", "revealed (1, 0)"})) << "walls raise no event";
   EXPECT_NE(manager->UnknownTileAt({-2, -1}), nullptr) << "the window around (-1, 0) was laid";
   Break({0, -1});
-  EXPECT_EQ(WallsAt(*manager, {-1, -1}), 1);
+  EXPECT_EQ(WallsAt({-1, -1}), 1);
   EXPECT_EQ(manager->UnknownTileAt({-1, -1}), nullptr) << "the wall took its cell's cover";
 }
 
@@ -253,7 +279,7 @@ TEST_F(TileTest, RevealMapFillsOnlyCellsNeitherLiveNorRemoved) {
   EXPECT_EQ(events.size(), 20u - 8u);
   EXPECT_EQ(events.front(), "revealed (-2, -3)") << "bottom row first";
   EXPECT_EQ(manager->ActiveTileCount(), 17u);
-  EXPECT_EQ(WallsAt(*manager, {2, -3}), 1);
+  EXPECT_EQ(WallsAt({2, -3}), 1);
   for (const auto& e : events) EXPECT_EQ(e.rfind("revealed", 0), 0u) << e;
 }
 
