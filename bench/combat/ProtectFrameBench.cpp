@@ -13,11 +13,15 @@
 #include "engine/physics/Layers.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "frame/AutoInjector.h"
+#include "frame/InjectionContainer.h"
+#include "gameplay/combat/CollisionRegister.h"
 #include "gameplay/combat/DamageCollisionManager.h"
-#include "gameplay/combat/IUnitAttack.h"
-#include "gameplay/combat/IUnitHp.h"
 #include "gameplay/combat/IUnitTeamController.h"
 #include "gameplay/combat/ProjectileManager.h"
+#include "gameplay/enemies/EnemyData.h"
+#include "gameplay/enemies/EnemyManager.h"
+#include "gameplay/waves/SpawnAreaManager.h"
 
 #include <benchmark/benchmark.h>
 #include <vector>
@@ -27,41 +31,37 @@ using namespace Content::CampLayout;
 
 constexpr int Enemies = 60;
 constexpr size_t Projectiles = 200;
+constexpr const char* WalkerTemplate = "BenchWalker";
 
-// A walker that never dies: it marches on the palisade and starts again at the far line.
-class Walker final : public Engine::Component,
-                     public Gameplay::IUnitTeamController,
-                     public Gameplay::IUnitAttack,
-                     public Gameplay::IUnitHp {
+// Walks the enemy straight at the camp, as a walking kind does, and spends it on its first hit.
+class Walker final : public Engine::Component {
 public:
   Engine::Rigidbody* body = nullptr;
-  float hits = 0.0f;
+  Gameplay::EnemyController* enemy = nullptr;
 
-  Gameplay::TeamData TeamData() const override { return Gameplay::TeamData::Enemy; }
-  bool CanAttack() const override { return true; }
-  void SetCanAttack(bool) override {}
-  float AttackPower() const override { return 1.0f; }
-  void NotifyOpponentHit(Engine::Transform&) override {}
-  Gameplay::CollisionMode CollisionMode() const override { return Gameplay::CollisionMode::Enter; }
-  Engine::Event<>& OnHpChanged() override { return _event; }
-  Engine::Event<>& OnHpInitialized() override { return _event; }
-  Engine::Event<>& OnDamaged() override { return _event; }
-  Engine::Event<>& OnBeforeDead() override { return _event; }
-  Engine::Event<>& OnDead() override { return _event; }
-  float Hp() const override { return 1.0f; }
-  float MaxHp() const override { return 1.0f; }
-  void ApplyDamage(const Gameplay::DamageInfo&) override { hits += 1.0f; }
-  bool CanGetHit() const override { return true; }
-
-  void FixedUpdate() override {
-    glm::vec3 at = body->Position() + glm::vec3(0.0f, 0.0f, -3.0f * Engine::Time::FixedDeltaTime());
-    if (at.z < PalisadeCentre.z) at.z = BattlefieldFarZ * 0.5f;
-    body->MovePosition(at);
+  void Awake() override {
+    enemy->OnAttack.Subscribe([this] { enemy->ApplyDamage({&enemy->GetTransform(), enemy->Hp()}); });
   }
-
-private:
-  Engine::Event<> _event;
+  void FixedUpdate() override {
+    body->MovePosition(GetTransform().Position() + glm::vec3(0.0f, 0.0f, -3.0f * Engine::Time::FixedDeltaTime()));
+  }
 };
+
+void BuildWalker(Engine::GameObject& root) {
+  root.SetLayer(Engine::Layers::NameToLayer(Content::CombatLayerNames::Unit));
+  auto* body = root.AddComponent<Engine::Rigidbody>();
+  body->SetIsKinematic(true);
+  auto* capsule = root.AddComponent<Engine::CapsuleCollider>();
+  capsule->SetRadius(0.5f);
+  capsule->SetHeight(2.0f);
+  auto* enemy = root.AddComponent<Gameplay::EnemyController>();
+  auto* walker = root.AddComponent<Walker>();
+  walker->body = body;
+  walker->enemy = enemy;
+  auto* reg = root.AddComponent<Gameplay::CollisionRegister>();
+  reg->body = capsule;
+  root.AddComponent<Kiv::Injection::AutoInjector>()->Add(reg);
+}
 
 // The camp's palisade: on the player's team, never worn down.
 class Palisade final : public Engine::Component, public Gameplay::IUnitTeamController {
@@ -69,8 +69,10 @@ public:
   Gameplay::TeamData TeamData() const override { return Gameplay::TeamData::Player; }
 };
 
-// The shipped combat managers and turret projectile over a cave face of static tiles, with
-// Enemies walkers on the battlefield and Projectiles turret shots kept in flight toward them.
+// The shipped combat managers and turret projectile over a cave face of static tiles, the
+// camp's palisade, Enemies walkers coming out of the enemy manager's pool and Projectiles turret
+// shots kept in flight toward them. Shot walkers die and walkers that reach the camp spend
+// themselves on it; each is replaced at once at the far end of the battlefield.
 class ProtectScene {
 public:
   ProtectScene() {
@@ -80,31 +82,42 @@ public:
     Content::LoadConfigAssets(Content::ConfigDirectory());
     Content::RegisterSounds();
     Content::RegisterCombatTemplates();
+    Engine::Templates::Register(WalkerTemplate, BuildWalker);
     const auto& managers = Content::AddCombatManagers();
     _collisions = managers.GetComponent<Gameplay::DamageCollisionManager>();
     _projectiles = managers.GetComponent<Gameplay::ProjectileManager>();
-    _unit = Engine::Layers::NameToLayer(Content::CombatLayerNames::Unit);
+    MakeEnemies();
     Tiles();
     Camp();
-    for (int i = 0; i < Enemies; ++i) Walk(i);
-    for (int i = 0; i < 200; ++i) Frame();
+    for (int i = 0; i < 300; ++i) Frame();
   }
   ~ProtectScene() { Engine::Runtime::Reset(); }
 
   void Frame() {
+    while (_enemies->EnemyCount() < Enemies) Spawn();
     while (_projectiles->ActiveProjectiles().size() < Projectiles) Shoot();
     Engine::FrameLoop::RunFrame(Engine::Time::FixedDeltaTime());
   }
 
-  float Hits() const {
-    float hits = 0.0f;
-    for (const Walker* walker : _walkers) hits += walker->hits;
-    return hits;
-  }
+  int Spawned() const { return _spawned; }
   size_t Live() const { return _projectiles->ActiveProjectiles().size(); }
   size_t Bodies() const { return _collisions->BodyCount(); }
 
 private:
+  void MakeEnemies() {
+    _kind.enemyTemplate = WalkerTemplate;
+    _kind.baseHp = 4.0f;
+    Engine::GameObject* go = Engine::GameObject::Create("Enemies", nullptr, false);
+    auto* areas = go->AddComponent<Gameplay::SpawnAreaManager>();
+    _enemies = go->AddComponent<Gameplay::EnemyManager>();
+    _enemies->prewarmKinds = {&_kind};
+    _enemies->prewarmPerKind = 2 * Enemies;
+    auto& injector = Kiv::Injection::InjectionContainer::Instance().Injector();
+    injector.Bind(areas);
+    injector.Inject(_enemies);
+    go->SetActive(true);
+  }
+
   // Two thousand tiles of the cave's face, as a dug cave keeps them live.
   static void Tiles() {
     for (int i = 0; i < 2000; ++i) {
@@ -116,56 +129,51 @@ private:
 
   void Camp() {
     Engine::GameObject* camp = Engine::GameObject::Create("Palisade");
-    camp->SetLayer(_unit);
+    camp->SetLayer(Engine::Layers::NameToLayer(Content::CombatLayerNames::Unit));
     camp->GetTransform().SetPosition(PalisadeCentre);
     camp->AddComponent<Engine::BoxCollider>()->SetSize(PalisadeSize);
     camp->AddComponent<Palisade>();
     _collisions->Register(*camp->GetComponent<Engine::Collider>());
   }
 
-  void Walk(int i) {
-    Engine::GameObject* go = Engine::GameObject::Create("Walker");
-    go->SetLayer(_unit);
-    go->GetTransform().SetPosition(
-        {-BattlefieldHalfWidth * 0.6f + 0.6f * float(i), 1.5f, BattlefieldNearZ + 1.0f + float(i % 25)});
-    auto* body = go->AddComponent<Engine::Rigidbody>();
-    body->SetIsKinematic(true);
-    auto* capsule = go->AddComponent<Engine::CapsuleCollider>();
-    capsule->SetRadius(0.5f);
-    capsule->SetHeight(2.0f);
-    Walker* walker = go->AddComponent<Walker>();
-    walker->body = body;
-    _walkers.push_back(walker);
-    _collisions->Register(*capsule);
+  void Spawn() {
+    Gameplay::EnemyController& enemy = _enemies->Create({&_kind});
+    // Spread over the middle of the battlefield in a fixed, scattered order.
+    const float x = 0.6f * float(_spawned * 37 % 61 - 30);
+    const float z = BattlefieldFarZ * (0.3f + 0.02f * float(_spawned * 7 % 16));
+    enemy.GetTransform().SetPosition({x, 1.5f, z});
+    ++_spawned;
   }
 
   // From the turret toward the next walker in turn, a little off so that some shots miss.
   void Shoot() {
-    const Walker& walker = *_walkers[_shot++ % _walkers.size()];
+    const auto live = _enemies->ActiveEnemies();
+    const Gameplay::EnemyController& target = *live[_shot++ % live.size()];
     const glm::vec3 off(float(_shot % 7) * 0.3f - 0.9f, float(_shot % 5) * 0.3f - 0.6f, 0.0f);
     Gameplay::ProjectileInfo info;
     info.Template = &Engine::Templates::Get(Content::CombatTemplateNames::TurretProjectile);
     info.Origin = Turret;
-    info.Direction = glm::normalize(walker.GetTransform().Position() + off - Turret);
+    info.Direction = glm::normalize(target.GetTransform().Position() + off - Turret);
     info.AttackPower = 1.0f;
     info.TeamData = Gameplay::TeamData::Player;
     _projectiles->Create(info);
   }
 
+  Gameplay::EnemyData _kind;
   Gameplay::DamageCollisionManager* _collisions = nullptr;
   Gameplay::ProjectileManager* _projectiles = nullptr;
-  std::vector<Walker*> _walkers;
-  int _unit = 0;
+  Gameplay::EnemyManager* _enemies = nullptr;
+  int _spawned = 0;
   size_t _shot = 0;
 };
 
 // One frame with one fixed step: the collision step, the projectiles' flight, the walkers'
-// moves and the physics step, with the shots that keep Projectiles in flight.
+// moves and the physics step, with the enemies and shots that keep the numbers up.
 void BM_ProtectFrame(benchmark::State& state) {
   ProtectScene scene;
-  const float before = scene.Hits();
+  const int before = scene.Spawned();
   for (auto _ : state) scene.Frame();
-  state.counters["hits/frame"] = (scene.Hits() - before) / float(state.iterations());
+  state.counters["deaths/frame"] = double(scene.Spawned() - before) / double(state.iterations());
   state.counters["projectiles"] = double(scene.Live());
   state.counters["bodies"] = double(scene.Bodies());
 }
