@@ -68,6 +68,10 @@ void Rigidbody::ApplyFactors() {
       FreeAxes(HasFlag(c, C::FreezeRotationX), HasFlag(c, C::FreezeRotationY), HasFlag(c, C::FreezeRotationZ)));
   _body->setLinearVelocity(_body->getLinearVelocity() * _body->getLinearFactor());
   _body->setAngularVelocity(_body->getAngularVelocity() * _body->getAngularFactor());
+  // A body that cannot turn has no gyroscopic torque for the solver to work out.
+  const int gyroscopic = BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY;
+  const int flags = _body->getFlags();
+  _body->setFlags(HasFlag(c, C::FreezeRotation) ? flags & ~gyroscopic : flags | gyroscopic);
 }
 
 void Rigidbody::SetObjectPose(const glm::vec3& position, const glm::quat& rotation) {
