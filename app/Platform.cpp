@@ -51,11 +51,15 @@ void Platform::Open(const Options& options) {
     Engine::RenderSystem::Initialize(settings);
   }
   SyncScreenSize();
-  if (!_headless) Engine::DebugPanel::Initialize();
+  if (!_headless) {
+    Engine::DebugPanel::Initialize();
+    Engine::Detail::OpenGamepads();
+  }
   Engine::AudioSystem::Initialize(_headless);
 }
 
 void Platform::Close() {
+  Engine::Detail::CloseGamepads();
   Engine::DebugPanel::Shutdown();
   Engine::AudioSystem::Shutdown();
   Engine::RenderSystem::Shutdown();

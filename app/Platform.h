@@ -3,8 +3,8 @@
 
 namespace App {
 
-// Window, GL, input and audio for a run: a window when a display exists, otherwise (or with
-// --headless) the null renderer and no audio device.
+// Window, GL, input (gamepads included) and audio for a run: a window when a display exists,
+// otherwise (or with --headless) the null renderer, no gamepads and no audio device.
 class Platform {
 public:
   explicit Platform(const Options& options);

@@ -3,6 +3,7 @@
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/input/detail/GamepadState.h"
 #include "engine/input/detail/InputEvents.h"
 #include "engine/input/detail/InputQueue.h"
 #include "engine/input/detail/KeyboardState.h"
@@ -16,6 +17,7 @@ namespace {
 struct InputState {
   PointerRouter Router;
   KeyboardState Keys;
+  GamepadState Pads;
   PointerIds Ids;
   InputQueue Queue;
   glm::ivec2 Screen{1280, 720};
@@ -35,7 +37,7 @@ void EnsurePhase() {
   }
   pre->SubPhases.push_back(FramePhase::Make<Phases::InputEvents>([] {
     InputState& s = State();
-    s.Queue.Dispatch(s.Router, s.Keys);
+    s.Queue.Dispatch(s.Router, s.Keys, s.Pads);
   }));
 }
 
@@ -111,6 +113,46 @@ void HandleWindow(const SDL_WindowEvent& w) {
   }
 }
 
+void PushAxis(GamepadAxis axis, float value) {
+  EnsurePhase();
+  QueuedInput input{QueuedInput::Kind::GamepadAxis};
+  input.Axis = axis;
+  input.Value = value;
+  State().Queue.Push(input);
+}
+
+void HandleControllerAxis(const SDL_ControllerAxisEvent& a) {
+  // SDL's stick y grows downward; ours grows upward like the screen's.
+  const float value = static_cast<float>(a.value) / 32767.0f;
+  switch (a.axis) {
+  case SDL_CONTROLLER_AXIS_LEFTX:
+    return PushAxis(GamepadAxis::LeftX, value);
+  case SDL_CONTROLLER_AXIS_LEFTY:
+    return PushAxis(GamepadAxis::LeftY, -value);
+  case SDL_CONTROLLER_AXIS_RIGHTX:
+    return PushAxis(GamepadAxis::RightX, value);
+  case SDL_CONTROLLER_AXIS_RIGHTY:
+    return PushAxis(GamepadAxis::RightY, -value);
+  case SDL_CONTROLLER_AXIS_TRIGGERLEFT:
+    return PushAxis(GamepadAxis::LeftTrigger, value);
+  case SDL_CONTROLLER_AXIS_TRIGGERRIGHT:
+    return PushAxis(GamepadAxis::RightTrigger, value);
+  default:
+    return;
+  }
+}
+
+void HandleControllerDevice(const SDL_ControllerDeviceEvent& d) {
+  if (d.type == SDL_CONTROLLERDEVICEADDED) {
+    if (!SDL_GameControllerOpen(d.which)) Log::Warning("Input: cannot open gamepad {0}: {1}", d.which, SDL_GetError());
+    return;
+  }
+  // An unplugged pad sends no more axis events: what it held must not stay held.
+  if (SDL_GameController* pad = SDL_GameControllerFromInstanceID(d.which)) SDL_GameControllerClose(pad);
+  EnsurePhase();
+  State().Queue.Push(QueuedInput{QueuedInput::Kind::GamepadRelease});
+}
+
 // Only values SDL names become scancodes.
 SDL_Scancode ToScancode(ScanCode code) {
   return code > SDL_SCANCODE_UNKNOWN && code < SDL_NUM_SCANCODES ? static_cast<SDL_Scancode>(code)
@@ -155,6 +197,13 @@ void Detail::HandleInputEvent(const SDL_Event& event) {
   case SDL_KEYUP:
     PushKey(QueuedInput::Kind::KeyUp, event.key);
     break;
+  case SDL_CONTROLLERAXISMOTION:
+    HandleControllerAxis(event.caxis);
+    break;
+  case SDL_CONTROLLERDEVICEADDED:
+  case SDL_CONTROLLERDEVICEREMOVED:
+    HandleControllerDevice(event.cdevice);
+    break;
   case SDL_WINDOWEVENT:
     HandleWindow(event.window);
     break;
@@ -168,6 +217,16 @@ void Detail::HandleInputEvent(const SDL_Event& event) {
   default:
     break;
   }
+}
+
+bool Detail::OpenGamepads() {
+  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) return true;
+  Log::Warning("Input: no gamepads: {0}", SDL_GetError());
+  return false;
+}
+
+void Detail::CloseGamepads() {
+  if (SDL_WasInit(SDL_INIT_GAMECONTROLLER)) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
 void Input::InjectPointerDown(int id, glm::vec2 position) {
@@ -203,6 +262,12 @@ bool Input::ScancodeHeld(ScanCode scancode) { return State().Keys.Held(ToScancod
 bool Input::ScancodePressed(ScanCode scancode) { return State().Keys.Pressed(ToScancode(scancode)); }
 bool Input::ScancodeReleased(ScanCode scancode) { return State().Keys.Released(ToScancode(scancode)); }
 glm::vec2 Input::KeyboardDirection() { return State().Keys.Direction(); }
+
+glm::vec2 Input::GamepadLeftStick() { return State().Pads.LeftStick(); }
+glm::vec2 Input::GamepadRightStick() { return State().Pads.RightStick(); }
+float Input::GamepadLeftTrigger() { return State().Pads.LeftTrigger(); }
+float Input::GamepadRightTrigger() { return State().Pads.RightTrigger(); }
+void Input::InjectGamepadAxis(GamepadAxis axis, float value) { PushAxis(axis, value); }
 
 bool Input::BackPressed() {
   return State().Keys.Pressed(SDL_SCANCODE_ESCAPE) || State().Keys.Pressed(SDL_SCANCODE_AC_BACK);

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/input/GamepadAxis.h"
 #include "engine/input/IPointerHandler.h"
 
 #include <cstdint>
@@ -16,7 +17,7 @@ using KeyCode = int32_t;
 /// A key by its position on the keyboard, with SDL's scancode values (SDL_SCANCODE_W, ...).
 using ScanCode = int;
 
-/// Touch, mouse and keyboard input.
+/// Touch, mouse, keyboard and gamepad input.
 ///
 /// The runner passes every SDL event on (detail/InputEvents.h). Events are queued and applied once per
 /// frame in Phases::InputEvents, so state reads (held keys, the primary pointer) stay the same
@@ -76,6 +77,20 @@ public:
   static glm::vec2 KeyboardDirection();
   /// Escape, or the platform's back button, went down this frame.
   static bool BackPressed();
+
+  /// A gamepad's sticks (y up, length at most 1) and triggers (0 to 1), from whichever pad moved
+  /// them last. Each reads zero inside its dead zone (a fifth of a stick's travel, a tenth of a
+  /// trigger's) and grows from zero at its edge to one at full travel. All rest when the pad is
+  /// unplugged or the window loses focus.
+  static glm::vec2 GamepadLeftStick();
+  /// The right stick, as the left.
+  static glm::vec2 GamepadRightStick();
+  /// The left trigger, 0 to 1.
+  static float GamepadLeftTrigger();
+  /// The right trigger, 0 to 1.
+  static float GamepadRightTrigger();
+  /// Synthetic gamepad axis values for bots and tests, through the same queue as a pad's.
+  static void InjectGamepadAxis(GamepadAxis axis, float value);
 };
 
 } // namespace Engine

@@ -8,26 +8,33 @@ InputQueue::InputQueue() {
 }
 
 void InputQueue::Push(const QueuedInput& input) {
-  // Consecutive moves of one pointer collapse into the last: only where it went matters.
-  if (input.Type == QueuedInput::Kind::PointerMove && !_pending.empty()) {
+  // Consecutive moves of one pointer collapse into the last: only where it went matters. The
+  // same holds for a gamepad axis, which reports every tremble of a held stick.
+  if (!_pending.empty()) {
     QueuedInput& last = _pending.back();
-    if (last.Type == QueuedInput::Kind::PointerMove && last.PointerId == input.PointerId) {
+    if (input.Type == QueuedInput::Kind::PointerMove && last.Type == QueuedInput::Kind::PointerMove &&
+        last.PointerId == input.PointerId) {
       last.Position = input.Position;
+      return;
+    }
+    if (input.Type == QueuedInput::Kind::GamepadAxis && last.Type == QueuedInput::Kind::GamepadAxis &&
+        last.Axis == input.Axis) {
+      last.Value = input.Value;
       return;
     }
   }
   _pending.push_back(input);
 }
 
-void InputQueue::Dispatch(PointerRouter& router, KeyboardState& keys) {
+void InputQueue::Dispatch(PointerRouter& router, KeyboardState& keys, GamepadState& pads) {
   keys.BeginFrame();
   router.BeginFrame();
   _running.swap(_pending);
-  for (const QueuedInput& input : _running) Apply(input, router, keys);
+  for (const QueuedInput& input : _running) Apply(input, router, keys, pads);
   _running.clear();
 }
 
-void InputQueue::Apply(const QueuedInput& input, PointerRouter& router, KeyboardState& keys) {
+void InputQueue::Apply(const QueuedInput& input, PointerRouter& router, KeyboardState& keys, GamepadState& pads) {
   switch (input.Type) {
   case QueuedInput::Kind::PointerDown:
     router.Down(input.PointerId, input.Position);
@@ -44,9 +51,16 @@ void InputQueue::Apply(const QueuedInput& input, PointerRouter& router, Keyboard
   case QueuedInput::Kind::KeyUp:
     keys.Release(input.Scancode, input.Key);
     break;
+  case QueuedInput::Kind::GamepadAxis:
+    pads.SetAxis(input.Axis, input.Value);
+    break;
+  case QueuedInput::Kind::GamepadRelease:
+    pads.ReleaseAll();
+    break;
   case QueuedInput::Kind::Cancel:
     router.ReleaseAll();
     keys.ReleaseAll();
+    pads.ReleaseAll();
     break;
   }
 }

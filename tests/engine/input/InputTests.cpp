@@ -74,6 +74,15 @@ SDL_Event Key(Uint32 type, SDL_Scancode scancode, SDL_Keycode key, bool repeat =
   return e;
 }
 
+SDL_Event Axis(SDL_GameControllerAxis axis, Sint16 value) {
+  SDL_Event e{};
+  e.type = SDL_CONTROLLERAXISMOTION;
+  e.caxis.type = SDL_CONTROLLERAXISMOTION;
+  e.caxis.axis = static_cast<Uint8>(axis);
+  e.caxis.value = value;
+  return e;
+}
+
 SDL_Event Window(SDL_WindowEventID id) {
   SDL_Event e{};
   e.type = SDL_WINDOWEVENT;
@@ -315,6 +324,42 @@ TEST_F(InputTest, FocusLossEndsHeldPointersAndKeys) {
   EXPECT_FALSE(Input::PrimaryPointerHeld());
   EXPECT_FALSE(Input::KeyHeld(SDLK_a));
   EXPECT_TRUE(Input::KeyReleased(SDLK_a));
+}
+
+TEST_F(InputTest, GamepadSticksAndTriggersReadPastTheirDeadZonesWithYUp) {
+  using Detail::HandleInputEvent;
+  HandleInputEvent(Axis(SDL_CONTROLLER_AXIS_LEFTX, 32767));
+  HandleInputEvent(Axis(SDL_CONTROLLER_AXIS_LEFTY, -32768)); // SDL's up
+  HandleInputEvent(Axis(SDL_CONTROLLER_AXIS_RIGHTX, 3000));  // a worn stick's rest
+  HandleInputEvent(Axis(SDL_CONTROLLER_AXIS_RIGHTY, 16384));
+  HandleInputEvent(Axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767));
+  HandleInputEvent(Axis(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 2000));
+  EXPECT_EQ(Input::GamepadRightTrigger(), 0.0f) << "applied at the frame's dispatch, as pointers are";
+  Frame();
+  const glm::vec2 left = Input::GamepadLeftStick();
+  EXPECT_NEAR(left.x, 0.7071f, 1e-3f) << "a corner is clamped to length one";
+  EXPECT_NEAR(left.y, 0.7071f, 1e-3f);
+  const glm::vec2 right = Input::GamepadRightStick();
+  EXPECT_NEAR(right.x / right.y, 3000.0f / -16384.0f, 1e-4f) << "the stick keeps its direction";
+  EXPECT_NEAR(glm::length(right), (glm::length(glm::vec2(3000.0f, 16384.0f) / 32767.0f) - 0.2f) / 0.8f, 1e-3f);
+  EXPECT_EQ(Input::GamepadRightTrigger(), 1.0f);
+  EXPECT_EQ(Input::GamepadLeftTrigger(), 0.0f) << "inside the trigger's dead zone";
+
+  HandleInputEvent(Axis(SDL_CONTROLLER_AXIS_RIGHTY, 2000));
+  Frame();
+  EXPECT_EQ(Input::GamepadRightStick(), glm::vec2(0.0f)) << "back inside the dead zone";
+
+  // A lost focus (or an unplugged pad) lets go of everything the pad held.
+  HandleInputEvent(Window(SDL_WINDOWEVENT_FOCUS_LOST));
+  Frame();
+  EXPECT_EQ(Input::GamepadLeftStick(), glm::vec2(0.0f));
+  EXPECT_EQ(Input::GamepadRightTrigger(), 0.0f);
+  SDL_Event removed{};
+  removed.type = removed.cdevice.type = SDL_CONTROLLERDEVICEREMOVED;
+  Input::InjectGamepadAxis(GamepadAxis::RightTrigger, 1.0f);
+  HandleInputEvent(removed);
+  Frame();
+  EXPECT_EQ(Input::GamepadRightTrigger(), 0.0f);
 }
 
 TEST_F(InputTest, DispatchSurvivesAFrameLoopReset) {
