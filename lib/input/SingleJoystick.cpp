@@ -17,7 +17,7 @@ bool SingleJoystick::OnPointerDown(const Engine::PointerEvent& e) {
   // The first finger steers; another one landing meanwhile must not re-centre the stick.
   if (_pointerId != NoPointer || !IsActiveAndEnabled() || !InTouchArea(touchArea, e.Position)) return false;
   _pointerId = e.PointerId;
-  _keyboardSteering = false;
+  _deviceSteering = false;
   _joystick.StartInput(e.Position);
   return true;
 }
@@ -38,30 +38,32 @@ bool SingleJoystick::OnPointerUp(const Engine::PointerEvent& e) {
 void SingleJoystick::OnEnable() { Engine::Input::AddPointerHandler(*this, Engine::PointerPriority::World); }
 
 void SingleJoystick::Update() {
-  if (keyboardSteering && _pointerId == NoPointer) SteerByKeyboard();
+  if (deviceSteering && _pointerId == NoPointer) SteerByDevice();
   _joystick.RaiseUpdate();
 }
 
-// Places a virtual finger so that the stick value equals the key direction.
-void SingleJoystick::SteerByKeyboard() {
-  const glm::vec2 direction = Engine::Input::KeyboardDirection();
+// Places a virtual finger so that the stick value equals the gamepad's stick (already past its
+// dead zone), or else the key direction.
+void SingleJoystick::SteerByDevice() {
+  glm::vec2 direction = Engine::Input::GamepadLeftStick();
+  if (direction == glm::vec2(0.0f)) direction = Engine::Input::KeyboardDirection();
   const float strength = glm::length(direction);
   if (strength <= 0.0f) {
-    if (!_keyboardSteering) return;
-    _keyboardSteering = false;
+    if (!_deviceSteering) return;
+    _deviceSteering = false;
     _joystick.InputReleased();
     return;
   }
   const JoystickSettings& s = _joystick.Settings();
   const float distance = s.innerDeadzone + strength * (s.outerDeadzone - s.innerDeadzone);
-  _keyboardSteering = true;
+  _deviceSteering = true;
   _joystick.InputChanged(_joystick.StartPosition() + direction / strength * distance);
 }
 
 void SingleJoystick::OnDisable() {
   Engine::Input::RemovePointerHandler(*this);
   _pointerId = NoPointer;
-  _keyboardSteering = false;
+  _deviceSteering = false;
   _joystick.ResetValues();
 }
 

@@ -10,13 +10,13 @@ namespace Kiv::Inputs {
 class UIJoystick;
 
 // One stick on a touch area, fed by world input (below the UI), so a finger that the UI does
-// not take steers. On desktop the arrow keys and WASD steer it too while no pointer does,
-// through the same OnInputChanged / OnInputReleased path.
+// not take steers. While no pointer does, a gamepad's left stick, or on desktop the arrow keys
+// and WASD, steer it too, through the same OnInputChanged / OnInputReleased path.
 class SingleJoystick : public Engine::Component, public Engine::IPointerHandler {
 public:
   // Editor-set. The touch area as fractions of the screen; the whole screen by default.
   Engine::Rect touchArea{0.0f, 0.0f, 1.0f, 1.0f};
-  bool keyboardSteering = true;
+  bool deviceSteering = true; // the gamepad and the keys
 
   VirtualJoystick& Joystick() { return _joystick; }
   UIJoystick* GetUIJoystick() const { return _uiJoystick.Get(); }
@@ -34,12 +34,12 @@ public:
 
 private:
   static constexpr int NoPointer = -1;
-  void SteerByKeyboard();
+  void SteerByDevice();
 
   VirtualJoystick _joystick;
   Engine::Handle<UIJoystick> _uiJoystick;
   int _pointerId = NoPointer;
-  bool _keyboardSteering = false;
+  bool _deviceSteering = false;
 };
 
 } // namespace Kiv::Inputs

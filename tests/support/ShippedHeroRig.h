@@ -71,7 +71,7 @@ private:
     injector.Bind<Gameplay::IOpenCells>(&openAir);
     injector.Bind(&currency, Gameplay::InjectConstant::ResourceCurrency);
     joystick = Engine::GameObject::Create("Joystick")->AddComponent<Kiv::Inputs::SingleJoystick>();
-    joystick->keyboardSteering = false;
+    joystick->deviceSteering = false;
     injector.Bind(joystick);
   }
 

@@ -112,7 +112,7 @@ protected:
 
   void BuildHero() {
     joystick = Engine::GameObject::Create("Joystick")->AddComponent<Kiv::Inputs::SingleJoystick>();
-    joystick->keyboardSteering = false;
+    joystick->deviceSteering = false;
     Injector().Bind(joystick);
     heroObject = Engine::GameObject::Create("Hero", nullptr, false);
     heroObject->SetLayer(HeroLayer);

@@ -146,6 +146,21 @@ TEST_F(SingleJoystickTest, KeyboardSteersThroughChangeAndReleaseWhileNoPointerDo
   EXPECT_EQ(Value(), glm::vec2(0.0f));
 }
 
+TEST_F(SingleJoystickTest, GamepadStickSteersLikeAFingerAndWinsOverTheKeys) {
+  EventLog log(Stick());
+  Engine::Detail::HandleInputEvent(Key(SDL_KEYDOWN, SDL_SCANCODE_RIGHT, SDLK_RIGHT));
+  Input::InjectGamepadAxis(Engine::GamepadAxis::LeftY, -0.6f);
+  Frame();
+  EXPECT_NEAR(Value().x, 0.0f, 1e-5f);
+  EXPECT_NEAR(Value().y, -0.5f, 1e-5f) << "the stick's own strength past its dead zone";
+  Input::InjectGamepadAxis(Engine::GamepadAxis::LeftY, 0.0f);
+  Frame();
+  EXPECT_NEAR(Value().x, 1.0f, 1e-5f) << "a stick at rest leaves the keys to steer";
+  Engine::Detail::HandleInputEvent(Key(SDL_KEYUP, SDL_SCANCODE_RIGHT, SDLK_RIGHT));
+  Frame();
+  EXPECT_EQ(log.Lines.back(), "released");
+}
+
 TEST_F(SingleJoystickTest, FingerTakesOverFromTheKeyboard) {
   Engine::Detail::HandleInputEvent(Key(SDL_KEYDOWN, SDL_SCANCODE_LEFT, SDLK_LEFT));
   Frame();
