@@ -27,7 +27,9 @@ void ShootController::InitializeWeapon() {
 }
 
 void ShootController::Update() {
-  if (weaponController) weaponController->ShootEnabled = Engine::Input::PrimaryPointerHeld();
+  if (weaponController)
+    weaponController->ShootEnabled =
+        Engine::Input::PrimaryPointerHeld() || Engine::Input::GamepadRightTrigger() >= triggerFirePoint;
 }
 
 void ShootController::LateUpdate() {

@@ -16,8 +16,9 @@ namespace Gameplay {
 
 class WeaponController;
 
-// The camp's turret: fires its weapon as the player team while a finger is held, toward the
-// first-person aim point, with the camp's attack stats read at every shot. Not a colliding body.
+// The camp's turret: fires its weapon as the player team while a finger is held (or a gamepad's
+// right trigger is pulled past triggerFirePoint), toward the first-person aim point, with the
+// camp's attack stats read at every shot. Not a colliding body.
 class ShootController final : public Engine::Component,
                               public IUnitAttack,
                               public IUnitAttackSpeed,
@@ -27,6 +28,7 @@ class ShootController final : public Engine::Component,
 public:
   // Editor-set.
   WeaponController* weaponController = nullptr;
+  float triggerFirePoint = 0.5f; // of the right trigger's travel past its dead zone
 
   bool CanAttack() const override { return _canAttack; }
   void SetCanAttack(bool canAttack) override { _canAttack = canAttack; }

@@ -1,5 +1,6 @@
 #include "gameplay/run/FpsCameraController.h"
 
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -40,6 +41,13 @@ void FpsCameraController::Awake() {
 void FpsCameraController::Update() {
   if (!orbitTarget || !_camera) return;
   orbitTarget->SetPosition(_camera->GetTransform().Position());
+  // The stick turns at a steady rate, so a paused game holds the aim still.
+  const glm::vec2 stick = Engine::Input::GamepadRightStick();
+  if (stick != glm::vec2(0.0f)) Turn(stick * (stickTurnSpeed * Engine::Time::DeltaTime()));
+  FollowPointer();
+}
+
+void FpsCameraController::FollowPointer() {
   if (!Engine::Input::PrimaryPointerHeld()) {
     _lastPos.reset();
     return;
@@ -50,11 +58,16 @@ void FpsCameraController::Update() {
   if (!_lastPos) _lastPos = position;
   const float sensitivity = _gameplayConfig ? _gameplayConfig->ActionCameraSensitivity() : 0.0f;
   const glm::vec3 move = (position - *_lastPos) * sensitivity;
-  // Turned in the target's own frame: the drag's x turns about its up, the drag's y about its right.
-  const glm::quat turned = orbitTarget->LocalRotation() * Aim(move.y, move.x);
-  orbitTarget->SetLocalRotation(ClampRotation(turned, pitchConstraints, yawConstraints));
   _lastPos = position;
-  if (move != glm::vec3(0.0f)) OnMove.Raise();
+  Turn({move.x, move.y});
+}
+
+// The x turns about the target's up, the y about its right.
+void FpsCameraController::Turn(glm::vec2 degrees) {
+  if (degrees == glm::vec2(0.0f)) return;
+  const glm::quat turned = orbitTarget->LocalRotation() * Aim(degrees.y, degrees.x);
+  orbitTarget->SetLocalRotation(ClampRotation(turned, pitchConstraints, yawConstraints));
+  OnMove.Raise();
 }
 
 void FpsCameraController::OnDisable() {

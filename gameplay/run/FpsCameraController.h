@@ -18,19 +18,21 @@ namespace Gameplay {
 class IGameplayConfig;
 
 // Aims the defend camera in Protect mode: a drag of the primary pointer (a finger, or the mouse
-// with its left button held) turns the orbit target, which stands at the real camera, within
-// the pitch and yaw limits. Disabling it turns the target back to where it looked at first.
+// with its left button held), or a gamepad's right stick, turns the orbit target, which stands
+// at the real camera, within the pitch and yaw limits. Disabling it turns the target back to
+// where it looked at first.
 class FpsCameraController final : public Engine::Component {
   KIV_INJECTABLE(FpsCameraController);
 
 public:
-  // Raised on every frame in which a drag moved the aim.
+  // Raised on every frame in which a drag or the stick moved the aim.
   Engine::Event<> OnMove;
 
   // Editor-set.
   Engine::Transform* orbitTarget = nullptr;
   glm::vec2 pitchConstraints{-10.0f, 30.0f}; // elevation in degrees, up positive: minimum, maximum
   glm::vec2 yawConstraints{-60.0f, 60.0f};   // heading in degrees from +z, towards +x positive
+  float stickTurnSpeed = 90.0f;              // degrees a second with the right stick pushed all the way
 
   // The rotation with its elevation and heading clamped to the limits, and no roll.
   static glm::quat ClampRotation(const glm::quat& rotation, glm::vec2 pitchConstraints, glm::vec2 yawConstraints);
@@ -40,6 +42,10 @@ public:
   void OnDisable() override;
 
 private:
+  // Heading (x) and elevation (y) in degrees, turned in the target's own frame.
+  void Turn(glm::vec2 degrees);
+  void FollowPointer();
+
   Engine::Camera* _camera = nullptr;
   const IGameplayConfig* _gameplayConfig = nullptr;
   std::optional<glm::vec3> _lastPos;

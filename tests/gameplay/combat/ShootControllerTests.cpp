@@ -73,6 +73,19 @@ TEST_F(ShootControllerTest, FiresWhileHeldWithTheCampsStatsOfTheMoment) {
   EXPECT_EQ(volleys, 2);
 }
 
+TEST_F(ShootControllerTest, TheRightTriggerFiresOncePulledHalfway) {
+  Engine::Input::InjectGamepadAxis(Engine::GamepadAxis::RightTrigger, 0.4f);
+  Frames(2);
+  EXPECT_FALSE(weapon->ShootEnabled);
+  Engine::Input::InjectGamepadAxis(Engine::GamepadAxis::RightTrigger, 0.8f);
+  Frames(40);
+  EXPECT_TRUE(weapon->ShootEnabled);
+  EXPECT_GT(volleys, 0);
+  Engine::Input::InjectGamepadAxis(Engine::GamepadAxis::RightTrigger, 0.0f);
+  Frames(1);
+  EXPECT_FALSE(weapon->ShootEnabled);
+}
+
 TEST_F(ShootControllerTest, TurnsTheWeaponTowardTheDefendCamerasAim) {
   Frames(1);
   EXPECT_NEAR(glm::length(weapon->GetTransform().Forward() - glm::vec3(0, 0, 1)), 0.0f, 1e-4f);

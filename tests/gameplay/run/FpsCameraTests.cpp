@@ -44,6 +44,25 @@ TEST_F(FpsCameraTest, ADragTurnsTheTargetByTheSensitivityAndTheTargetStandsAtThe
   EXPECT_EQ(orbit->Position(), camera->GetTransform().Position());
 }
 
+TEST_F(FpsCameraTest, TheRightStickTurnsAtItsRateAndStopsAtTheLimits) {
+  int moves = 0;
+  aim->OnMove.Subscribe([&] { ++moves; });
+  aim->stickTurnSpeed = 90.0f;
+  Engine::Input::InjectGamepadAxis(Engine::GamepadAxis::RightX, 1.0f);
+  Frames(20); // a third of a second
+  EXPECT_NEAR(Heading(*orbit), 30.0f, 2.0f);
+  EXPECT_NEAR(Elevation(*orbit), 0.0f, 1e-3f);
+  EXPECT_GE(moves, 19);
+  Engine::Input::InjectGamepadAxis(Engine::GamepadAxis::RightX, 0.0f);
+  Engine::Input::InjectGamepadAxis(Engine::GamepadAxis::RightY, -1.0f);
+  Frames(60);
+  EXPECT_NEAR(Elevation(*orbit), -10.0f, 0.5f) << "held down at the lowest pitch";
+  Engine::Input::InjectGamepadAxis(Engine::GamepadAxis::RightY, 0.1f); // inside the dead zone
+  const int before = moves;
+  Frames(10);
+  EXPECT_EQ(moves, before);
+}
+
 TEST_F(FpsCameraTest, DraggingBeyondTheLimitsStopsAtThem) {
   struct Case {
     glm::vec2 share;
