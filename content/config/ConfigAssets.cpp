@@ -9,6 +9,7 @@
 #include "content/config/powerups/PowerUpReader.h"
 #include "content/config/run/GameplayReader.h"
 #include "content/config/tiles/TileReader.h"
+#include "content/config/waves/WaveReader.h"
 #include "content/templates/enemies/EnemyNames.h"
 #include "content/templates/hero/PickUpTemplates.h"
 #include "content/templates/powerups/PowerUpTemplates.h"
@@ -37,7 +38,7 @@ void AddBuiltIns(ConfigRegistry& registry) {
 }
 } // namespace
 
-const std::array<ConfigFamily, 10> ConfigFamilies = {{
+const std::array<ConfigFamily, 11> ConfigFamilies = {{
     {"gameplay", ReadGameplay},
     {"currencies", Gameplay::Data::CurrencyConfigData::Read},
     {"powerups", ReadPowerUps},
@@ -48,6 +49,7 @@ const std::array<ConfigFamily, 10> ConfigFamilies = {{
     {"camp", ReadCamp},
     {"weapons", ReadWeapons},
     {"enemies", ReadEnemies},
+    {"waves", ReadWaves},
 }};
 
 void LoadConfigAssets(const std::filesystem::path& directory) {

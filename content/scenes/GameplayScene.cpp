@@ -38,6 +38,7 @@
 #include "gameplay/run/InjectConstant.h"
 #include "gameplay/tiles/TileConfigData.h"
 #include "gameplay/tiles/TileManager.h"
+#include "gameplay/waves/WaveConfigData.h"
 #include "lib/currency/CurrencyConfigData.h"
 #include "lib/input/JoystickPicture.h"
 #include "lib/input/SingleJoystick.h"
@@ -59,6 +60,7 @@ Gameplay::CaveGenerator& BuildContext(const ConfigRegistry& assets) {
   context->heroData = &assets.Get<Gameplay::HeroData>("hero");
   context->pickUpConfigData = &assets.Get<Gameplay::PickUpConfigData>("pickups");
   context->powerUpConfigData = &assets.Get<Gameplay::PowerUps::PowerUpConfigData>("powerups");
+  context->waveConfigData = &assets.Get<Gameplay::WaveConfigData>("waves");
   root->SetActive(true);
   return *generator;
 }

@@ -57,6 +57,7 @@ void GameplayContext::OnInjectStart() {
 
   Bind<IGameplayConfig>(gameplayConfigData);
   if (powerUpConfigData) Bind<PowerUps::IPowerUpConfigData>(powerUpConfigData);
+  if (waveConfigData) Bind<IWaveConfigData>(waveConfigData);
   if (heroData) {
     Bind<IBaseStat>(heroData, InjectConstant::Hero);
     Bind<Upgrades::IUpgradeProvider>(heroData, InjectConstant::Hero);

@@ -7,6 +7,7 @@
 #include "gameplay/powerups/PowerUpConfigData.h"
 #include "gameplay/run/GameplayConfigData.h"
 #include "gameplay/tiles/TileConfigData.h"
+#include "gameplay/waves/WaveConfigData.h"
 
 namespace Gameplay {
 
@@ -28,6 +29,8 @@ public:
   const PowerUps::PowerUpConfigData* powerUpConfigData = nullptr;
   // The camp's base stats and upgrades; bound when the scene sets it.
   const CampData* campData = nullptr;
+  // The wave cycle's tuning; bound when the scene sets it.
+  const WaveConfigData* waveConfigData = nullptr;
 
 protected:
   void OnInjectStart() override;

@@ -5,13 +5,14 @@
 
 namespace Gameplay {
 
-// The wave tuning asset; designers' values come from assets/config/waves.json.
+// The wave tuning asset; designers' values come from assets/config/waves.json, whose values
+// the defaults repeat. A first wave about a minute into the run, announced for ten seconds.
 struct WaveConfigData final : IWaveConfigData {
   static constexpr std::string_view AssetKind = "wave tuning";
 
   std::vector<WaveData> waves;
   float waveInterval = 60.0f;
-  Kiv::Data::IncrementalProgressionData enemyCount{3.0f, 1.2f};
+  Kiv::Data::IncrementalProgressionData enemyCount{3.0f, 1.25f};
   int32_t waveStartDelay = 3;
   int32_t waveWarningTime = 10;
   bool forceWaveEnabled = true;

@@ -341,6 +341,20 @@ TEST_F(ConfigAssetsTest, EveryNumericFieldIsBounded) {
        "enemies.json: field 'kinds[1].delayBeforeAttack' has value 61, expected between 0 and 60"},
       {"enemies", "/projectile/lifetime", -1,
        "enemies.json: field 'projectile.lifetime' has value -1, expected between 0 and 600"},
+      {"waves", "/waveInterval", 3601, "waves.json: field 'waveInterval' has value 3601, expected between 0 and 3600"},
+      {"waves", "/waveStartDelay", -1, "waves.json: field 'waveStartDelay' has value -1, expected between 0 and 600"},
+      {"waves", "/waveWarningTime", 3601,
+       "waves.json: field 'waveWarningTime' has value 3601, expected between 0 and 3600"},
+      {"waves", "/enemyCount/BaseValue", 1001,
+       "waves.json: field 'enemyCount.BaseValue' has value 1001, expected between 0 and 1000"},
+      {"waves", "/enemyCount/Coeff", -0.5,
+       "waves.json: field 'enemyCount.Coeff' has value -0.5, expected between 0 and 10"},
+      {"waves", "/waves/0/minIntervalTime", -1,
+       "waves.json: field 'waves[0].minIntervalTime' has value -1, expected between 0 and 600"},
+      {"waves", "/waves/1/maxIntervalTime", 601,
+       "waves.json: field 'waves[1].maxIntervalTime' has value 601, expected between 0 and 600"},
+      {"waves", "/waves/2/enemyTable/0/weight", 1000001,
+       "waves.json: field 'waves[2].enemyTable[0].weight' has value 1000001, expected between 0 and 1000000"},
       // A deeply nested value is shown cut, not dumped whole; one nested 100,000 deep is
       // refused as the file is read, before it can exhaust the stack.
       {"cave", "/generator/verticalWalkCount", nullptr,
@@ -391,6 +405,8 @@ TEST_F(ConfigAssetsTest, UnknownNamesNameFileFieldAndName) {
       {"enemies", "/kinds/1/template", "DragonEnemy",
        "enemies.json: kinds[1].template: no enemy template named 'DragonEnemy'"},
       {"enemies", "/kinds/0/spawnArea", "Moon", "enemies.json: kinds[0].spawnArea: no spawn area type named 'Moon'"},
+      {"waves", "/waves/1/enemyTable/1/enemy", "Goblin",
+       "waves.json: waves[1].enemyTable[1].enemy: no enemy kind named 'Goblin'"},
   };
   for (const Case& c : cases) {
     Replace(c.Family, c.Pointer, c.Name);
@@ -411,6 +427,29 @@ TEST_F(ConfigAssetsTest, EnemyKindsHaveNamesAndTemplatesOfTheirOwn) {
   EXPECT_EQ(ErrorOfLoad(), (_dir / "enemies.json").generic_string() +
                                ": field 'kinds[3].template' has value \"WalkerEnemy\", expected a template no other "
                                "kind uses");
+}
+
+// A wave draws its enemies with no fallback and pauses between two spawns for a drawn time:
+// each wave names at least one enemy kind in every entry, and its pause bounds are in order.
+TEST_F(ConfigAssetsTest, EveryWaveHasEnemiesAndAnOrderedPause) {
+  struct Case {
+    std::string Pointer;
+    Json Value;
+    std::string Message; // after "<dir>/waves.json: "
+  };
+  const Case cases[] = {
+      {"/waves", Json::array(), "field 'waves' has value [], expected a list of at least one wave"},
+      {"/waves/2/enemyTable", Json::array(),
+       "field 'waves[2].enemyTable' has value [], expected a list of at least one enemy kind"},
+      {"/waves/0/enemyTable/0", {{"weight", 1}}, "field 'waves[0].enemyTable[0].enemy' is missing, expected a string"},
+      {"/waves/0/maxIntervalTime", 1.5,
+       "field 'waves[0].maxIntervalTime' has value 1.5, expected at least minIntervalTime (2)"},
+  };
+  for (const Case& c : cases) {
+    Replace("waves", c.Pointer, c.Value);
+    EXPECT_EQ(ErrorOfLoad(), (_dir / "waves.json").generic_string() + ": " + c.Message) << c.Pointer;
+    Restore("waves");
+  }
 }
 
 // A second deposit kind of a name would make references to it ambiguous.
