@@ -29,6 +29,8 @@ void DamageCollisionManager::Awake() {
   _bodies.reserve(ReservedBodies);
   _unregisteredBodies.reserve(ReservedBodies);
   _collisionInfoBuffer.reserve(ReservedHits);
+  _registeredCollisions.reserve(ReservedHits);
+  _buffer.reserve(ReservedHits);
   _roles = &Kiv::Toolbox::CollectionPools::GetDictionary<const Engine::GameObject*, Roles>();
   _roles->reserve(ReservedBodies);
   _roots = &Kiv::Toolbox::CollectionPools::GetDictionary<const Engine::GameObject*, RegisteredRoot>();
@@ -36,8 +38,6 @@ void DamageCollisionManager::Awake() {
 }
 
 void DamageCollisionManager::OnDestroy() {
-  Release(_registeredCollisions);
-  Release(_buffer);
   if (_roles) _roles->Dispose();
   _roles = nullptr;
   if (_roots) _roots->Dispose();
@@ -50,7 +50,7 @@ public:
       : _manager(manager), _body(body), _team(body.Own.Team->TeamData()), _enterMode(enterMode) {}
 
   bool Accepts(const Engine::Collider& other) override {
-    if (_enterMode && IsRegistered(_manager._registeredCollisions, *_body.Ptr, other)) return true;
+    if (_enterMode && _manager.IsRegistered(_body, other)) return true;
     const Engine::GameObject& victimRoot = RootOf(other);
     if (&victimRoot == _body.Root) return false;
     const IUnitTeamController* victimTeam = _manager.RolesOf(victimRoot).Team;
@@ -81,7 +81,6 @@ void DamageCollisionManager::Update() {
   for (size_t i = _bodies.size(); i-- > 0;) {
     Body& body = _bodies[i];
     if (IsUnregistered(body.Ptr)) continue;
-    if (!_buffer) _buffer = &Kiv::Toolbox::CollectionPools::GetDictionary<const Engine::Collider*, ContactList*>();
     CheckForCollision(body);
   }
   ApplyHit();
@@ -137,14 +136,14 @@ void DamageCollisionManager::CheckForCollision(Body& body) {
   const int count = Query(body, filter);
   for (int i = 0; i < count; ++i) {
     const Engine::Collider& other = *_results[size_t(i)];
-    if (!(enterMode && IsRegistered(_registeredCollisions, *body.Ptr, other))) {
+    if (!(enterMode && IsRegistered(body, other))) {
       Engine::GameObject& victimRoot = RootOf(other);
       IUnitHp* victimHp = RolesOf(victimRoot).Hp;
       if (IsDown(victimHp)) continue;
       _collisionInfoBuffer.push_back({&body.Root->GetTransform(), &victimRoot.GetTransform(), victimHp, attack});
       if (!enterMode) continue;
     }
-    WriteCollision(*_buffer, *body.Ptr, other);
+    WriteCollision(body, other);
   }
 }
 
@@ -180,9 +179,12 @@ void DamageCollisionManager::ApplyHit() {
 }
 
 void DamageCollisionManager::FlushCollisionBuffer() {
-  Release(_registeredCollisions);
-  _registeredCollisions = _buffer;
-  _buffer = nullptr;
+  std::swap(_registeredCollisions, _buffer);
+  _buffer.clear();
+  for (Body& body : _bodies) {
+    body.Last = body.Now;
+    body.Now = {};
+  }
 }
 
 void DamageCollisionManager::DropUnregistered() {
@@ -195,25 +197,15 @@ void DamageCollisionManager::DropUnregistered() {
   _unregisteredBodies.clear();
 }
 
-void DamageCollisionManager::WriteCollision(ContactMap& map, const Engine::Collider& origin,
-                                            const Engine::Collider& other) {
-  ContactList*& list = map[&origin];
-  if (!list) list = &Kiv::Toolbox::CollectionPools::GetList<const Engine::Collider*>();
-  list->push_back(&other);
+void DamageCollisionManager::WriteCollision(Body& origin, const Engine::Collider& other) {
+  if (origin.Now.Count == 0) origin.Now.Begin = static_cast<uint32_t>(_buffer.size());
+  _buffer.push_back(&other);
+  ++origin.Now.Count;
 }
 
-bool DamageCollisionManager::IsRegistered(const ContactMap* map, const Engine::Collider& origin,
-                                          const Engine::Collider& other) {
-  if (!map) return false;
-  const auto it = map->find(&origin);
-  return it != map->end() && std::find(it->second->begin(), it->second->end(), &other) != it->second->end();
-}
-
-void DamageCollisionManager::Release(ContactMap*& map) {
-  if (!map) return;
-  for (auto& [origin, list] : *map) list->Dispose();
-  map->Dispose();
-  map = nullptr;
+bool DamageCollisionManager::IsRegistered(const Body& origin, const Engine::Collider& other) const {
+  const auto begin = _registeredCollisions.begin() + origin.Last.Begin;
+  return std::find(begin, begin + origin.Last.Count, &other) != begin + origin.Last.Count;
 }
 
 } // namespace Gameplay

@@ -5,6 +5,7 @@
 #include "lib/toolbox/CollectionPools.h"
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 namespace Engine {
@@ -53,9 +54,6 @@ public:
   void OnDestroy() override;
 
 private:
-  using ContactList = Kiv::Toolbox::CollectionPools::List<const Engine::Collider*>;
-  using ContactMap = Kiv::Toolbox::CollectionPools::Dictionary<const Engine::Collider*, ContactList*>;
-
   // A unit's roles. A dynamic_cast per overlap was most of the frame, so a registered unit's
   // are looked up at its body's first check and kept while it stays registered (a unit's parts
   // do not change while it is in play); any other victim's are looked up once per frame.
@@ -71,6 +69,12 @@ private:
   };
   using RootMap = Kiv::Toolbox::CollectionPools::Dictionary<const Engine::GameObject*, RegisteredRoot>;
 
+  // Where a body's Enter contacts of one frame lie in that frame's contact array.
+  struct ContactRange {
+    uint32_t Begin = 0;
+    uint32_t Count = 0;
+  };
+
   // A dead handle marks a body destroyed without unregistering: dropped before the next check.
   struct Body {
     Engine::Collider* Ptr = nullptr;
@@ -78,6 +82,8 @@ private:
     Engine::GameObject* Root = nullptr; // none until its first check
     const Engine::CapsuleCollider* Capsule = nullptr;
     Roles Own;
+    ContactRange Last; // in _registeredCollisions
+    ContactRange Now;  // in _buffer
   };
 
   // Turns away, before their shapes are tested, the colliders a check would skip: the
@@ -95,15 +101,16 @@ private:
   void FlushCollisionBuffer();
   void DropUnregistered();
   bool IsUnregistered(const Engine::Collider* body) const;
-  static void WriteCollision(ContactMap& map, const Engine::Collider& origin, const Engine::Collider& other);
-  static bool IsRegistered(const ContactMap* map, const Engine::Collider& origin, const Engine::Collider& other);
-  static void Release(ContactMap*& map);
+  void WriteCollision(Body& origin, const Engine::Collider& other);
+  bool IsRegistered(const Body& origin, const Engine::Collider& other) const;
 
   std::vector<Body> _bodies;
   std::vector<const Engine::Collider*> _unregisteredBodies;
   std::array<Engine::Collider*, MaxResults> _results{};
-  ContactMap* _registeredCollisions = nullptr;
-  ContactMap* _buffer = nullptr;
+  // The colliders each body touched in Enter mode, last frame and this one, each body's
+  // together: a pair cache that lives two frames and needs no lookup by body.
+  std::vector<const Engine::Collider*> _registeredCollisions;
+  std::vector<const Engine::Collider*> _buffer;
   RoleMap* _roles = nullptr;
   RootMap* _roots = nullptr;
   std::vector<CollisionInfo> _collisionInfoBuffer;
