@@ -127,6 +127,8 @@ private:
   MovingIslandManager _islands;
 };
 
+constexpr size_t ReservedFightBodies = 256;
+
 template <typename T> void EraseValue(std::vector<T*>& v, T* value) { std::erase(v, value); }
 } // namespace
 
@@ -134,6 +136,9 @@ PhysicsWorld& PhysicsWorld::Get() { return Runtime::Current().Part<PhysicsWorld>
 
 PhysicsWorld::PhysicsWorld() {
   InstallBulletAllocator();
+  // Broadphase blocks for a fight's bodies coming and going on top of the cave.
+  ReserveBulletBlocks(sizeof(btDbvtProxy), ReservedFightBodies);
+  ReserveBulletBlocks(sizeof(btDbvtNode), 2 * ReservedFightBodies);
   _config = std::make_unique<btDefaultCollisionConfiguration>();
   _dispatcher = std::make_unique<btCollisionDispatcher>(_config.get());
   _broadphase = std::make_unique<btDbvtBroadphase>();

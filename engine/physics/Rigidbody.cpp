@@ -18,6 +18,9 @@ btVector3 FreeAxes(bool x, bool y, bool z) { return btVector3(x ? 0.0f : 1.0f, y
 Rigidbody::Rigidbody() {
   btRigidBody::btRigidBodyConstructionInfo info(_mass, nullptr, PhysicsWorld::EmptyShape(), btVector3(0, 0, 0));
   _body = std::make_unique<Body>(info);
+  // Room for a body's usual colliders, so a pooled clone's first enable allocates nothing.
+  _solids.reserve(4);
+  _triggers.reserve(2);
 }
 
 Rigidbody::~Rigidbody() {

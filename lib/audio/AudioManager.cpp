@@ -9,6 +9,7 @@
 #include "lib/audio/AudioData.h"
 
 #include <algorithm>
+#include <array>
 
 namespace Kiv::Audio::Core {
 
@@ -28,6 +29,17 @@ void AudioManager::Initialize() {
   if (!_pool) _pool.emplace([this] { return CreateEmitter(); });
   _pool->ClearPool();
   _loopedAudio.clear();
+  Prewarm();
+}
+
+// A fight's deaths, hits and shots overlap; emitters made up front keep its frames off the heap.
+void AudioManager::Prewarm() {
+  std::array<AudioController*, PrewarmedEmitters> made{};
+  for (AudioController*& emitter : made) emitter = _pool->Get();
+  for (AudioController* emitter : made) {
+    emitter->GetGameObject().SetActive(false);
+    _pool->Pool(emitter);
+  }
 }
 
 // Emitters live under the manager, so they share its life across scene loads.

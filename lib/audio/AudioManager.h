@@ -38,6 +38,9 @@ public:
   void OnDestroy() override;
 
 private:
+  static constexpr size_t PrewarmedEmitters = 16;
+
+  void Prewarm();
   AudioController* CreateEmitter();
   void OnEmitterComplete(AudioController& emitter);
   static void ChooseSettings(const AudioData& data, float& volume, float& pitch);

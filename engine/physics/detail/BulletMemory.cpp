@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <new>
+#include <vector>
 
 namespace Engine::PhysicsDetail {
 namespace {
@@ -58,5 +59,13 @@ void Free(void* p) {
 } // namespace
 
 void InstallBulletAllocator() { btAlignedAllocSetCustom(&Allocate, &Free); }
+
+// Taken through Bullet's own aligned allocation and given back, so the blocks land in the size
+// class its requests use; blocks already free are taken first, so nothing piles up.
+void ReserveBulletBlocks(size_t bytes, size_t count) {
+  std::vector<void*> blocks(count);
+  for (void*& block : blocks) block = btAlignedAlloc(bytes, 16);
+  for (void* block : blocks) btAlignedFree(block);
+}
 
 } // namespace Engine::PhysicsDetail

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 
 namespace Engine::PhysicsDetail {
 
@@ -6,5 +7,9 @@ namespace Engine::PhysicsDetail {
 // new. Bullet frees and re-creates tree nodes, pairs and arrays as bodies move; recycling
 // keeps steady-state steps off the heap. Call before Bullet allocates anything.
 void InstallBulletAllocator();
+
+// Makes sure count blocks for Bullet allocations of bytes each wait in the free lists (the
+// lists outlive worlds, so a later world finds them too).
+void ReserveBulletBlocks(size_t bytes, size_t count);
 
 } // namespace Engine::PhysicsDetail

@@ -36,6 +36,9 @@ protected:
 } // namespace
 
 TEST_F(AudioManagerTest, OneShotsInOneFrameUseTwoEmittersAndBothComeBack) {
+  // Emitters wait in the pool from the start.
+  const size_t free = Free();
+  EXPECT_GE(free, 2u);
   AudioController* first = _shot.Play();
   AudioController* second = _shot.Play();
   ASSERT_NE(first, nullptr);
@@ -45,13 +48,13 @@ TEST_F(AudioManagerTest, OneShotsInOneFrameUseTwoEmittersAndBothComeBack) {
   EXPECT_EQ(Busy(), 2u);
   Frames(11); // half a second and a frame
   EXPECT_EQ(Busy(), 0u);
-  EXPECT_EQ(Free(), 2u);
+  EXPECT_EQ(Free(), free);
   EXPECT_FALSE(first->GetGameObject().ActiveSelf());
 
-  // The pool hands the free emitters out again before making any.
+  // The pool hands the last freed emitters out again before making any.
   AudioController* third = _shot.Play();
   EXPECT_TRUE(third == first || third == second);
-  EXPECT_EQ(Free(), 1u);
+  EXPECT_EQ(Free(), free - 1);
 }
 
 TEST_F(AudioManagerTest, ManagerAndEmittersSurviveSceneLoads) {
