@@ -42,10 +42,11 @@ void DrawCamera(const Camera& camera) {
   if (px.Empty()) return;
   glViewport(int(px.X), int(px.Y), int(px.Width), int(px.Height));
   ClearView(camera, px);
+  s.Frame.Upload(view);
   s.Meshes.Build(view, Detail::MeshRenderers());
   s.MeshDraw.Upload(s.Meshes);
-  s.MeshDraw.Draw(view, s.Meshes, false, s.Gl, s.Current);
-  s.MeshDraw.Draw(view, s.Meshes, true, s.Gl, s.Current);
+  s.MeshDraw.Draw(s.Meshes, false, s.Gl, s.Current);
+  s.MeshDraw.Draw(s.Meshes, true, s.Gl, s.Current);
   s.ParticleDraw.Draw(view, s.Gl, s.Current);
   s.LineDraw.Draw(view, s.Gl, s.Current);
   s.Current.Culled += s.Meshes.Culled();

@@ -100,6 +100,7 @@ void RenderSystem::Shutdown() {
     s.LineDraw.Release();
     s.ScreenDraw.Release();
     s.Target.Release();
+    s.Frame.Release();
     SDL_GL_DeleteContext(s.Context);
   }
   GpuResource::SetContextAlive(false);

@@ -1,6 +1,7 @@
 #include "engine/render/Shader.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/detail/FrameUniforms.h"
 #include "engine/render/detail/GlAttributes.h"
 #include "engine/render/detail/GlProgram.h"
 #include "engine/render/detail/ShaderPreamble.h"
@@ -16,9 +17,6 @@ std::vector<std::shared_ptr<Shader>>& Registry() {
   static std::vector<std::shared_ptr<Shader>> shaders;
   return shaders;
 }
-
-constexpr std::array<const char*, size_t(EngineUniform::Count)> EngineUniformNames{
-    "u_View", "u_Projection", "u_ViewProjection", "u_CameraPosition", "u_Time"};
 
 bool IsEngineUniform(const std::string& name) { return name.starts_with("u_") || name.starts_with("gl_"); }
 } // namespace
@@ -40,7 +38,6 @@ std::shared_ptr<Shader> Shader::Find(std::string_view name) {
 Shader::Shader(ShaderSource source) : _source(std::move(source)), _id(g_nextShaderId++) {
   Validate();
   for (const InstancedProperty& p : _source.Instanced) _instancedIds.emplace_back(p.Name);
-  _engineLocations.fill(-1);
 }
 
 Shader::~Shader() { ReleaseGpu(); }
@@ -83,8 +80,7 @@ bool Shader::Compile() {
 
 void Shader::ReadUniforms() {
   glUseProgram(_program);
-  for (size_t i = 0; i < EngineUniformNames.size(); ++i)
-    _engineLocations[i] = glGetUniformLocation(_program, EngineUniformNames[i]);
+  Detail::FrameUniforms::Attach(_program);
   GLint count = 0;
   glGetProgramiv(_program, GL_ACTIVE_UNIFORMS, &count);
   int units = 0;
@@ -96,20 +92,22 @@ void Shader::ReadUniforms() {
     GLenum type = 0;
     glGetActiveUniform(_program, GLuint(i), sizeof(name), &length, &size, &type, name);
     std::string text(name, size_t(length));
-    if (size != 1 || IsEngineUniform(text) || text.find('[') != std::string::npos) continue;
-    Uniform u{PropertyId(text), glGetUniformLocation(_program, name), type, -1};
+    // Members of the frame's block have no location: the block carries them.
+    const GLint location = glGetUniformLocation(_program, name);
+    if (size != 1 || location < 0 || IsEngineUniform(text) || text.find('[') != std::string::npos) continue;
+    Uniform u{PropertyId(text), location, type, -1};
     if (type == GL_SAMPLER_2D) {
       u.TextureUnit = units++;
       glUniform1i(u.Location, u.TextureUnit);
     }
     _uniforms.push_back(u);
   }
-  _cameraStamp = 0;
+  _materialStamp = 0;
 }
 
-bool Shader::TakeCamera(uint64_t cameraStamp) {
-  if (_cameraStamp == cameraStamp) return false;
-  _cameraStamp = cameraStamp;
+bool Shader::TakeMaterial(uint64_t materialStamp) {
+  if (materialStamp != 0 && _materialStamp == materialStamp) return false;
+  _materialStamp = materialStamp;
   return true;
 }
 
@@ -124,7 +122,7 @@ void Shader::ReleaseGpu() {
   _program = 0;
   _failed = false;
   _uniforms.clear();
-  _cameraStamp = 0;
+  _materialStamp = 0;
 }
 
 } // namespace Engine

@@ -4,7 +4,6 @@
 #include "engine/render/PropertyBlock.h"
 #include "engine/render/PropertyId.h"
 
-#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -38,8 +37,9 @@ struct InstancedProperty {
 enum class VertexInput { Mesh, Particle, Line };
 
 /// GLSL bodies written after the engine's preamble. The preamble gives the version line,
-/// precision, the camera uniforms (u_View, u_Projection, u_ViewProjection, u_CameraPosition,
-/// u_Time), the lighting globals (_LightDirection, _LightColor, _AmbientColor, _RimStrength),
+/// precision, one uniform block that the renderer fills once per camera with the camera
+/// (u_View, u_Projection, u_ViewProjection, u_CameraPosition), u_Time (scaled seconds since
+/// start) and the lighting globals (_LightDirection, _LightColor, _AmbientColor, _RimStrength),
 /// the vertex inputs above, `out vec4 o_Color` in the fragment stage and the fragment helper
 /// ApplyLighting(albedo, normal, worldPos). Keep bodies within GLSL ES 3.00.
 /// Other uniforms (float, vec2..vec4, sampler2D) are material properties of the same name.
@@ -49,16 +49,6 @@ struct ShaderSource {
   std::string Fragment;                     ///< the fragment stage's GLSL body; required
   std::vector<InstancedProperty> Instanced; ///< mesh shaders only, at most eight
   VertexInput Input = VertexInput::Mesh;    ///< which inputs the preamble declares
-};
-
-/// Camera and time uniforms the renderer sets on every program.
-enum class EngineUniform {
-  View,           ///< u_View: world to camera
-  Projection,     ///< u_Projection: camera to clip space
-  ViewProjection, ///< u_ViewProjection: world to clip space
-  CameraPosition, ///< u_CameraPosition: world, metres
-  Time,           ///< u_Time: scaled seconds since start
-  Count           ///< how many there are
 };
 
 /// A GLSL program with the engine's preamble and its instanced properties, compiled on first use.
@@ -133,11 +123,9 @@ public:
   bool Use();
   /// The program's active uniforms, after Compile.
   const std::vector<Uniform>& Uniforms() const { return _uniforms; }
-  /// Where an engine uniform lives in the program; -1 when the program does not use it.
-  int Location(EngineUniform u) const { return _engineLocations[size_t(u)]; }
-  /// Renderer bookkeeping: true when the program does not hold this camera's uniforms yet;
-  /// from then on it does.
-  bool TakeCamera(uint64_t cameraStamp);
+  /// Renderer bookkeeping: true when the program does not hold the uniforms of this material
+  /// state (a batch key within a frame) yet; from then on it does. Stamp 0 holds none.
+  bool TakeMaterial(uint64_t materialStamp);
   /// Deletes the program; the next Compile builds it again (a failed one is tried again too).
   void ReleaseGpu() override;
 
@@ -149,9 +137,8 @@ private:
   uint32_t _id;
   std::vector<PropertyId> _instancedIds;
   std::vector<Uniform> _uniforms;
-  std::array<int, size_t(EngineUniform::Count)> _engineLocations{};
   uint32_t _program = 0;
-  uint64_t _cameraStamp = 0;
+  uint64_t _materialStamp = 0;
   bool _failed = false;
 };
 

@@ -66,7 +66,7 @@ void LinePass::Draw(const CameraView& view, GlState& state, RenderStats& stats) 
   glBindBuffer(GL_ARRAY_BUFFER, _vbo);
   glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(_vertices.size() * sizeof(LineVertex)), _vertices.data(), GL_STREAM_DRAW);
   for (const Range& r : _ranges) {
-    if (!UseBatchMaterial(*r.Mat, view, state, !r.Mat->IsTransparent())) continue;
+    if (!UseBatchMaterial(*r.Mat, state, !r.Mat->IsTransparent())) continue;
     glBindVertexArray(_vao);
     glDrawArrays(GL_TRIANGLES, GLint(r.First), GLsizei(r.Count));
     ++stats.DrawCalls;

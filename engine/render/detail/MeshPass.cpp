@@ -33,8 +33,7 @@ void MeshPass::BindInstances(const Shader& layout, size_t firstFloat) {
   }
 }
 
-void MeshPass::Draw(const CameraView& view, const DrawList& list, bool transparent, GlState& state,
-                    RenderStats& stats) {
+void MeshPass::Draw(const DrawList& list, bool transparent, GlState& state, RenderStats& stats) {
   for (const MeshBatch& b : list.Batches()) {
     if (b.Transparent != transparent) continue;
     Shader* shader = &b.Mat->GetShader();
@@ -42,7 +41,6 @@ void MeshPass::Draw(const CameraView& view, const DrawList& list, bool transpare
       shader = Shader::Error().get();
       if (!shader->Use()) continue;
     }
-    ApplyCamera(*shader, view);
     ApplyMaterial(*shader, *b.Mat, b.UniformOverrides);
     state.Blend(b.Mat->Mode());
     state.Cull(b.Mat->Cull());

@@ -9,7 +9,7 @@ namespace Engine::Detail {
 class MeshPass {
 public:
   // Opaque or transparent batches of the list.
-  void Draw(const CameraView& view, const DrawList& list, bool transparent, GlState& state, RenderStats& stats);
+  void Draw(const DrawList& list, bool transparent, GlState& state, RenderStats& stats);
   void Upload(const DrawList& list);
   void Release();
 

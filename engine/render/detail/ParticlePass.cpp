@@ -68,7 +68,7 @@ void ParticlePass::Draw(const CameraView& view, GlState& state, RenderStats& sta
   glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
   glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(_instances.size() * sizeof(float)), _instances.data(), GL_STREAM_DRAW);
   for (const Range& r : _ranges) {
-    if (!UseBatchMaterial(*r.Mat, view, state, false)) continue;
+    if (!UseBatchMaterial(*r.Mat, state, false)) continue;
     glBindVertexArray(_vao);
     glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
     const GLsizei stride = GLsizei(ParticleSystem::InstanceFloats * sizeof(float));

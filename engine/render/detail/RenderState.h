@@ -4,6 +4,7 @@
 #include "engine/render/ScreenBatch.h"
 #include "engine/render/detail/DrawList.h"
 #include "engine/render/detail/FrameTarget.h"
+#include "engine/render/detail/FrameUniforms.h"
 #include "engine/render/detail/GlState.h"
 #include "engine/render/detail/LinePass.h"
 #include "engine/render/detail/MeshPass.h"
@@ -31,6 +32,7 @@ struct RenderState {
   float DisplayDpi = 96.0f;
 
   FrameTarget Target;
+  FrameUniforms Frame;
   GlState Gl;
   DrawList Meshes;
   MeshPass MeshDraw;

@@ -7,17 +7,20 @@
 
 namespace Engine::Detail {
 namespace {
+// The frame's constants in one block (FrameUniforms.h), set once per camera for every program.
 constexpr const char* Common = R"(precision highp float;
 precision highp int;
-uniform mat4 u_View;
-uniform mat4 u_Projection;
-uniform mat4 u_ViewProjection;
-uniform vec3 u_CameraPosition;
-uniform float u_Time;
-uniform vec4 _LightDirection;
-uniform vec4 _LightColor;
-uniform vec4 _AmbientColor;
-uniform float _RimStrength;
+layout(std140) uniform DrillerFrame {
+  mat4 u_View;
+  mat4 u_Projection;
+  mat4 u_ViewProjection;
+  vec3 u_CameraPosition;
+  float u_Time;
+  vec4 _LightDirection;
+  vec4 _LightColor;
+  vec4 _AmbientColor;
+  float _RimStrength;
+};
 )";
 
 constexpr const char* MeshInputs = R"(layout(location = 0) in vec3 a_Position;

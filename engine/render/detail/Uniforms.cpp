@@ -1,19 +1,15 @@
 #include "engine/render/detail/Uniforms.h"
 
-#include "engine/core/Time.h"
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 #include "engine/render/detail/GlState.h"
+#include "engine/render/detail/RenderState.h"
 
 #include <epoxy/gl.h>
-#include <glm/gtc/type_ptr.hpp>
 
 namespace Engine::Detail {
 namespace {
-void SetMatrix(const Shader& s, EngineUniform u, const glm::mat4& m) {
-  if (int loc = s.Location(u); loc >= 0) glUniformMatrix4fv(loc, 1, GL_FALSE, glm::value_ptr(m));
-}
 
 void SetValue(const Shader::Uniform& u, const glm::vec4& v) {
   switch (u.GlType) {
@@ -45,22 +41,18 @@ Texture& TextureFor(const Shader::Uniform& u, const Material& m) {
 }
 } // namespace
 
-void ApplyCamera(Shader& shader, const CameraView& view) {
-  if (!shader.TakeCamera(view.Stamp)) return;
-  SetMatrix(shader, EngineUniform::View, view.View);
-  SetMatrix(shader, EngineUniform::Projection, view.Projection);
-  SetMatrix(shader, EngineUniform::ViewProjection, view.ViewProjection);
-  if (int loc = shader.Location(EngineUniform::CameraPosition); loc >= 0)
-    glUniform3f(loc, view.Position.x, view.Position.y, view.Position.z);
-  if (int loc = shader.Location(EngineUniform::Time); loc >= 0) glUniform1f(loc, float(Time::TimeSinceStart()));
-}
-
 void ApplyMaterial(Shader& shader, const Material& material, const PropertyBlock* overrides) {
+  // Equal batch keys mean equal values: a program keeps them until another state comes, but
+  // only within a frame, as global properties may change between frames. Texture units are
+  // shared with the other passes, so textures bind every time.
+  const uint64_t stamp = overrides ? 0 : (State().Frames << 32 | material.BatchKey());
+  const bool values = shader.TakeMaterial(stamp);
   for (const Shader::Uniform& u : shader.Uniforms()) {
     if (u.TextureUnit >= 0) {
       TextureFor(u, material).Bind(u.TextureUnit);
       continue;
     }
+    if (!values) continue;
     const glm::vec4* v = overrides ? overrides->Find(u.Id) : nullptr;
     if (!v) v = material.Values().Find(u.Id);
     if (!v) v = Shader::Globals().Find(u.Id);
@@ -72,10 +64,9 @@ void ApplyMaterial(Shader& shader, const Material& material, const PropertyBlock
 
 namespace Engine::Detail {
 
-bool UseBatchMaterial(const Material& material, const CameraView& view, GlState& state, bool depthWrite) {
+bool UseBatchMaterial(const Material& material, GlState& state, bool depthWrite) {
   Shader& shader = material.GetShader();
   if (!shader.Use()) return false;
-  ApplyCamera(shader, view);
   ApplyMaterial(shader, material, nullptr);
   state.Blend(material.Mode());
   state.Cull(CullMode::Off);

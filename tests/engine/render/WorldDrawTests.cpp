@@ -170,6 +170,35 @@ TEST_F(WorldDraw, CustomShaderReadsInstancedFloatsAndUniformOverrides) {
   EXPECT_TRUE(Near(img.At(pb.x, pb.y), {64, 255, 0, 255}));
 }
 
+// A program keeps a batch's uniforms for the next batch of the same state, but never past an
+// override or into the next frame, when global properties may have changed.
+TEST_F(WorldDraw, UniformsFollowOverridesAndGlobalsFromFrameToFrame) {
+  Camera* cam = MakeCamera(10.0f);
+  auto shader =
+      Shader::Create({"Test/Globals",
+                      "void main() { gl_Position = u_ViewProjection * vec4(ObjectToWorld(a_Position), 1.0); }\n",
+                      "uniform float _Green;\nuniform float _TestBlue;\nvoid main() { o_Color = vec4(0.0, "
+                      "_Green, _TestBlue, 1.0); }\n",
+                      {}});
+  auto material = Material::Create(shader);
+  material->SetFloat("_Green", 0.5f);
+  MakeRenderer(Meshes::Cube(), material, {-2, 0, 0});
+  MeshRenderer* b = MakeRenderer(Meshes::Cube(), material, {2, 0, 0});
+  MakeRenderer(Meshes::Sphere(), material, {0, 2, 0});
+  b->Properties().SetFloat("_Green", 1.0f);
+  const glm::ivec2 pa = PixelOf(*cam, {-2, 0, 0}), pb = PixelOf(*cam, {2, 0, 0}), pc = PixelOf(*cam, {0, 2, 0});
+  Shader::SetGlobalFloat("_TestBlue", 0.0f);
+  FrameImage img = Render();
+  EXPECT_TRUE(Near(img.At(pa.x, pa.y), {0, 128, 0, 255}));
+  EXPECT_TRUE(Near(img.At(pb.x, pb.y), {0, 255, 0, 255}));
+  EXPECT_TRUE(Near(img.At(pc.x, pc.y), {0, 128, 0, 255})) << "after the override, the material's own value";
+  Shader::SetGlobalFloat("_TestBlue", 1.0f);
+  img = Render();
+  EXPECT_TRUE(Near(img.At(pa.x, pa.y), {0, 128, 255, 255}));
+  EXPECT_TRUE(Near(img.At(pc.x, pc.y), {0, 128, 255, 255}));
+  Shader::SetGlobalFloat("_TestBlue", 0.0f);
+}
+
 TEST_F(WorldDraw, BrokenShaderIsReportedOnceAndDrawsMagenta) {
   MakeCamera();
   auto shader = Shader::Create({"Test/Broken", "void main() { gl_Position = nonsense; }\n", "void main() {}\n", {}});
