@@ -43,6 +43,7 @@ void Platform::Open(const Options& options) {
   settings.Headless = _headless;
   settings.Width = options.Width;
   settings.Height = options.Height;
+  settings.KeepFrames = !options.Screenshot.empty();
   if (!Engine::RenderSystem::Initialize(settings)) {
     if (!options.Screenshot.empty()) throw std::runtime_error("--screenshot needs a display, and none could be opened");
     Engine::Log::Warning("No display could be opened; running headless");

@@ -1,4 +1,5 @@
-// Whole frames of the game's own scenes, drawn into a hidden 1280x720 window; needs a display:
+// Whole frames of the game's own scenes, drawn into a 1280x720 window as the game draws them
+// (straight to the window, no kept frames); needs a display:
 //   xvfb-run -a -s "-screen 0 1280x720x24" build/bench/render/render_bench --benchmark_filter=Scene
 // Counters per frame: draw_calls and batches (the renderer's own count) and submit_us, the CPU
 // time of the render submission (DrawWorld and DrawScreen; the swap and the GPU's work excluded).
@@ -14,9 +15,8 @@
 namespace {
 using TestSupport::HeadlessGame;
 
-Engine::RenderSettings HiddenWindow() {
+Engine::RenderSettings GameWindow() {
   Engine::RenderSettings settings;
-  settings.Hidden = true;
   settings.VSync = false;
   return settings;
 }
@@ -44,7 +44,7 @@ template <typename F> void MeasureFrames(benchmark::State& state, F&& frame) {
 }
 
 void BM_SceneHome(benchmark::State& state) {
-  const Engine::RenderSettings window = HiddenWindow();
+  const Engine::RenderSettings window = GameWindow();
   HeadlessGame game("scene-home", 3, &window);
   game.Load(Content::BootSceneName);
   game.Frames(120);
@@ -54,7 +54,7 @@ BENCHMARK(BM_SceneHome)->Unit(benchmark::kMillisecond);
 
 // Dig mode once the intro camera has blended to the main camera.
 void BM_SceneGameplayDig(benchmark::State& state) {
-  const Engine::RenderSettings window = HiddenWindow();
+  const Engine::RenderSettings window = GameWindow();
   HeadlessGame game("scene-gameplay", 3, &window);
   game.Load("GameplayScene");
   game.Frames(600);
@@ -64,7 +64,7 @@ BENCHMARK(BM_SceneGameplayDig)->Unit(benchmark::kMillisecond);
 
 // The dig frame of tests/support/DigScene.h: 2,000 live tiles, 100 loose and 10 carried pick-ups.
 void BM_SceneDigFrame(benchmark::State& state) {
-  const Engine::RenderSettings window = HiddenWindow();
+  const Engine::RenderSettings window = GameWindow();
   auto scene = std::make_unique<TestSupport::DigScene>(&window);
   MeasureFrames(state, [&] { scene->Frame(); });
   state.counters["live_tiles"] = double(scene->Live());

@@ -56,9 +56,15 @@ void DrawCamera(const Camera& camera) {
 
 void RenderSystem::DrawWorld() {
   auto& s = State();
+  s.Drawing = false;
   if (!s.HasWindow()) return;
   const Clock::time_point start = Clock::now();
-  if (!s.Target.Begin(s.Drawable)) return;
+  if (s.KeepsFrames()) {
+    if (!s.Target.Begin(s.Drawable)) return;
+  } else {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  }
+  s.Drawing = true;
   // Other code (the debug panel) may have drawn with GL since the last frame.
   s.Gl.Invalidate();
   glViewport(0, 0, s.Drawable.x, s.Drawable.y);
@@ -73,7 +79,7 @@ void RenderSystem::DrawWorld() {
 
 void RenderSystem::DrawScreen() {
   auto& s = State();
-  if (s.HasWindow() && s.Target.HasFrame()) {
+  if (s.Drawing) {
     const Clock::time_point start = Clock::now();
     glViewport(0, 0, s.Drawable.x, s.Drawable.y);
     s.ScreenDraw.Draw(s.Screen, s.Drawable, s.Gl, s.Current);
@@ -85,7 +91,7 @@ void RenderSystem::DrawScreen() {
 void RenderSystem::Present() {
   auto& s = State();
   if (!s.HasWindow()) return;
-  s.Target.BlitToWindow();
+  if (s.KeepsFrames()) s.Target.BlitToWindow();
   SDL_GL_SwapWindow(s.Window);
   s.FrameDrawn = true;
   s.Current.Frame = ++s.Frames;

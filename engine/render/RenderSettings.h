@@ -11,8 +11,12 @@ struct RenderSettings {
   int Height = 720;              ///< window height in pixels
   std::string Title = "Driller"; ///< the window's title
   bool VSync = true;             ///< wait for the display's refresh when presenting
-  /// A window that is never shown (render tests and tools draw offscreen).
+  /// A window that is never shown (render tests and tools draw offscreen); it keeps its frames.
   bool Hidden = false;
+  /// Draw each frame into an off-screen frame that stays readable after the swap, for
+  /// ReadPixels and SaveScreenshot; otherwise frames go straight to the window, which saves a
+  /// copy of every frame.
+  bool KeepFrames = false;
 };
 
 } // namespace Engine

@@ -119,6 +119,7 @@ void RenderSystem::Shutdown() {
   s.Current = s.Last = {};
   s.Frames = 0;
   s.FrameDrawn = false;
+  s.Drawing = false;
 }
 
 void Detail::RenderHandleEvent(const SDL_Event& event) {

@@ -46,7 +46,8 @@ public:
   /// The last completed frame.
   static const RenderStats& Stats();
 
-  /// The last rendered frame's pixels. False (and logged) without a window.
+  /// The last rendered frame's pixels. False (and logged) without a window or when frames are
+  /// not kept (RenderSettings::KeepFrames).
   static bool ReadPixels(FrameImage& out);
   /// Writes the last rendered frame as a PNG, atomically; false (logged) as ReadPixels, or when
   /// the file cannot be written.

@@ -31,8 +31,11 @@ std::string EncodePng(const FrameImage& image) {
 
 bool RenderSystem::ReadPixels(FrameImage& out) {
   auto& s = Detail::State();
-  if (!s.HasWindow() || !s.FrameDrawn) {
-    Log::Error("No frame to read: {0}", s.HasWindow() ? "nothing has been rendered yet" : "rendering is headless");
+  if (!s.HasWindow() || !s.FrameDrawn || !s.KeepsFrames()) {
+    Log::Error("No frame to read: {0}", !s.HasWindow() ? "rendering is headless"
+                                        : !s.KeepsFrames()
+                                            ? "frames go straight to the window (RenderSettings::KeepFrames)"
+                                            : "nothing has been rendered yet");
     return false;
   }
   return s.Target.Read(out);

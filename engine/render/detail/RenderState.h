@@ -47,8 +47,11 @@ struct RenderState {
   uint64_t CameraStamp = 0;
   uint64_t Frames = 0;
   bool FrameDrawn = false;
+  bool Drawing = false; // between DrawWorld starting a frame and Present
 
   bool HasWindow() const { return Window != nullptr; }
+  // Frames go to the off-screen target, readable after the swap.
+  bool KeepsFrames() const { return Settings.KeepFrames || Settings.Hidden; }
 };
 
 RenderState& State();

@@ -34,3 +34,27 @@ TEST_F(Screenshot, WritesAPngOfTheFrameSize) {
   EXPECT_EQ(BigEndian(png, 20), uint32_t(Height));
   std::filesystem::remove_all(path.parent_path());
 }
+
+// A shown window gets its frames straight, with no copy; only a window asked to keep them
+// (the runner's --screenshot) can be read back.
+TEST(FramesKept, OnlyWhenAskedOrInAHiddenWindow) {
+  RenderSettings settings;
+  settings.Width = 64;
+  settings.Height = 48;
+  settings.VSync = false;
+  for (const bool keep : {false, true}) {
+    settings.KeepFrames = keep;
+    Runtime::Reset();
+    ASSERT_TRUE(RenderSystem::Initialize(settings));
+    RenderSystem::RenderFrame();
+    LogCapture log;
+    FrameImage image;
+    EXPECT_EQ(RenderSystem::ReadPixels(image), keep);
+    EXPECT_EQ(log.Contains(LogLevel::Error, "frames go straight to the window"), !keep);
+    if (keep) {
+      EXPECT_EQ(image.Width, 64);
+    }
+  }
+  RenderSystem::Shutdown();
+  Runtime::Reset();
+}
