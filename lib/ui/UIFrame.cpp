@@ -115,6 +115,12 @@ void UIFrame::Forget(Engine::TypeKey type) {
   _createdScreens.erase(it);
 }
 
+UIScreen<>& UIFrame::Open(Engine::TypeKey type) {
+  UIScreen<>& screen = GetOrCreateScreen(type);
+  screen.Open();
+  return screen;
+}
+
 void UIFrame::Close(Engine::TypeKey type) {
   UIScreen<>* screen = FindCreated(type);
   if (!screen) throw UIFrameError(fmt::format("UIScreen {0} is not registered", type.Name));

@@ -36,11 +36,8 @@ public:
   // at the settings' plane distance; without one it keeps the template's render mode.
   void Initialize(const UISettingsData& settingsData, Engine::Camera* camera = nullptr);
 
-  template <class T> T& Open() {
-    UIScreen<>& screen = GetOrCreateScreen(Engine::TypeKeyOf<T>());
-    screen.Open();
-    return As<T>(screen);
-  }
+  template <class T> T& Open() { return As<T>(Open(Engine::TypeKeyOf<T>())); }
+  UIScreen<>& Open(Engine::TypeKey type);
   // TScreen derives from UIScreen<TParameters>.
   template <class TScreen, class TParameters> TScreen& Open(TParameters parameters) {
     TScreen& screen = As<TScreen>(GetOrCreateScreen(Engine::TypeKeyOf<TScreen>()));

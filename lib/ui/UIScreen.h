@@ -23,6 +23,8 @@ public:
   void Close();
   // The screen's class for messages ("Home::HomeScreen").
   std::string ScreenName() const;
+  // The class the frame knows the screen by.
+  Engine::TypeKey ScreenType() const { return _screenType; }
 
 protected:
   virtual void OnCreated() {}
