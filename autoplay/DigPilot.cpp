@@ -63,7 +63,11 @@ bool DigPilot::FindScene() {
   auto& injector = *_injector;
   _map = injector.Get<Gameplay::Map>();
   _resources = injector.Get<Gameplay::TileResourceMap>();
-  if (!_carrier || !_tiles || !_pickUps || !_dropArea || !_joystick || !_map || !_resources) return false;
+  // The run's controls come up after the intro: until all are there, look again next frame.
+  if (!_carrier || !_tiles || !_pickUps || !_dropArea || !_joystick || !_map || !_resources) {
+    _hero = nullptr;
+    return false;
+  }
 
   if (!_brokenToken)
     _brokenToken = _tiles->OnTileBroken.Subscribe([this](IntVec2) {

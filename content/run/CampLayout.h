@@ -13,9 +13,10 @@ inline constexpr glm::vec3 DropArea{4.0f, 1.0f, 0.0f};
 inline constexpr glm::vec3 DefendZone{-2.0f, 1.0f, 0.0f};
 inline constexpr glm::vec3 DigUpgradeArea{7.0f, 1.0f, 0.0f};
 inline constexpr glm::vec3 ProtectUpgradeArea{-7.5f, 1.0f, 0.0f};
-// The turret on the hut's roof, and the eye of the defend camera just behind its barrel.
+// The turret on the hut's roof, and the eye of the defend camera above and behind it, so the
+// turret's head and barrel sit at the bottom of the view.
 inline constexpr glm::vec3 Turret{-5.0f, 3.6f, 0.8f};
-inline constexpr glm::vec3 DefendEye{-5.0f, 4.4f, 0.2f};
+inline constexpr glm::vec3 DefendEye{-5.0f, 5.2f, -0.5f};
 // The camp's body that enemies strike: a palisade across the battlefield just behind the cave.
 inline constexpr glm::vec3 PalisadeCentre{0.0f, 1.5f, 2.5f};
 inline constexpr glm::vec3 PalisadeSize{60.0f, 2.0f, 0.6f};

@@ -7,6 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Layers.h"
+#include "frame/AutoBinder.h"
+#include "gameplay/waves/DefendAreaController.h"
 
 #include <string_view>
 
@@ -35,6 +37,10 @@ Engine::GameObject& BuildDefendZone() {
   trigger->SetIsTrigger(true);
   trigger->SetSize(ZoneSize);
   trigger->SetCenter({0.0f, ZoneSize.y * 0.5f - GroundOffset, 0.0f});
+  // Bound for the mode switch, which turns the zone on only while digging. Not injected yet: it
+  // stays idle until the scene has a wave manager and the waves' tuning.
+  auto* controller = zone->AddComponent<Gameplay::DefendAreaController>();
+  zone->AddComponent<Kiv::Injection::AutoBinder>()->Add(controller);
   // The pad stands apart from the zone, which is switched off outside Dig mode: the pad stays
   // in sight and keeps pulsing meanwhile.
   Engine::GameObject* pad = Engine::GameObject::Create("DefendPad", nullptr, false);

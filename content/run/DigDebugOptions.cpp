@@ -10,6 +10,7 @@
 #include "gameplay/enemies/EnemyManager.h"
 #include "gameplay/powerups/IPowerUpConfigData.h"
 #include "gameplay/powerups/PowerUpManager.h"
+#include "gameplay/run/GameModeManager.h"
 #include "gameplay/tiles/TileManager.h"
 #include "lib/currency/CurrencyData.h"
 #include "lib/currency/CurrencyModel.h"
@@ -39,6 +40,13 @@ void DigDebugOptions::Start() {
     if (!_enemies) return;
     for (const auto* kind : ConfigAssets().All<Gameplay::EnemyData>())
       for (int i = 0; i < 3; ++i) _enemies->Create({kind});
+  });
+  // The turret's view without waiting for a wave.
+  options.AddAction("Modes", "Protect mode", [this] {
+    if (_gameModeManager) _gameModeManager->Change(Gameplay::GameMode::Protect);
+  });
+  options.AddAction("Modes", "Dig mode", [this] {
+    if (_gameModeManager) _gameModeManager->Change(Gameplay::GameMode::Dig);
   });
   options.AddFloat(
       "Time", "Time scale", [] { return Engine::Time::TimeScale(); }, [](float v) { Engine::Time::SetTimeScale(v); },

@@ -7,6 +7,7 @@
 namespace Gameplay {
 class CaveGenerator;
 class EnemyManager;
+class GameModeManager;
 class TileManager;
 } // namespace Gameplay
 namespace Gameplay::PowerUps {
@@ -40,9 +41,10 @@ private:
   Gameplay::PowerUps::PowerUpManager* _powerUps = nullptr;
   const Gameplay::PowerUps::IPowerUpConfigData* _powerUpConfig = nullptr;
   Gameplay::EnemyManager* _enemies = nullptr;
+  Gameplay::GameModeManager* _gameModeManager = nullptr;
 };
 KIV_INJECT_POINTS(DigDebugOptions, void, KIV_INJECT(_tiles),
                   KIV_INJECT(_balance, Gameplay::InjectConstant::ResourceCurrency), KIV_INJECT(_powerUps),
-                  KIV_INJECT(_powerUpConfig), KIV_INJECT(_enemies));
+                  KIV_INJECT(_powerUpConfig), KIV_INJECT(_enemies), KIV_INJECT(_gameModeManager));
 
 } // namespace Content

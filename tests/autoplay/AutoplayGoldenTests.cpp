@@ -28,9 +28,9 @@ TEST(AutoplayGoldenTest, ASeededRunPrintsTheStoredSummaryEveryTime) {
   const std::string first = SeededRunSummary();
   EXPECT_EQ(SeededRunSummary(), first);
   EXPECT_EQ(first,
-            "{\"frames\":3000,\"sim_seconds\":50.00000260770321,\"wall_seconds\":0.0,\"tiles_broken\":15,"
-            "\"pickups_delivered\":22,\"waves_completed\":0,\"enemies_killed\":0,\"camp_hp\":1.0,"
-            "\"upgrades_bought\":0,\"powerups_used\":0,\"resource_balance\":{\"copper\":3.0,\"iron\":15.0,\"gold\":2.0,"
+            "{\"frames\":3000,\"sim_seconds\":50.00000260770321,\"wall_seconds\":0.0,\"tiles_broken\":14,"
+            "\"pickups_delivered\":24,\"waves_completed\":0,\"enemies_killed\":0,\"camp_hp\":1.0,"
+            "\"upgrades_bought\":0,\"powerups_used\":0,\"resource_balance\":{\"copper\":3.0,\"iron\":13.0,\"gold\":6.0,"
             "\"crystal\":2.0}}");
 }
 

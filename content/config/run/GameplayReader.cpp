@@ -28,8 +28,9 @@ void ReadGameplay(const Kiv::Config::ConfigReader& r, Kiv::Config::ConfigRegistr
     g.pickUpThresholdType = Gameplay::PickUpThresholdType::Break;
   else
     r.Fail("PickUpThresholdType", "PassThrough or Break");
+  // Degrees the turret turns for a drag across the whole screen.
   g.actionCameraSensitivity =
-      r.Field("ActionCameraSensitivity", g.actionCameraSensitivity, Range<float>::Between(0.0f, 10.0f));
+      r.Field("ActionCameraSensitivity", g.actionCameraSensitivity, Range<float>::Between(0.0f, 1000.0f));
   g.tileHpMultiplier = r.Field("TileHpMultiplier", g.tileHpMultiplier, Range<float>::Between(0.0f, 1000.0f));
   g.autoGrabEnabled = r.Field("AutoGrabEnabled", g.autoGrabEnabled);
   g.dropEnabled = r.Field("DropEnabled", g.dropEnabled);

@@ -72,9 +72,12 @@ void BuildTurret(GameObject& root) {
   view->muzzleFlashRoot = looks.Muzzle;
   view->shakeScaleTarget = looks.Barrel;
   view->shootAudioData = &ShotSound();
-  auto* turret = root.AddComponent<Gameplay::ShootController>();
+  root.AddComponent<Kiv::Injection::AutoInjector>()->Add(weapon);
+  // The trigger on a child of its own: switching it off between defences leaves the turret in view.
+  GameObject* controls = GameObject::Create("TurretControls", &root.GetTransform());
+  auto* turret = controls->AddComponent<Gameplay::ShootController>();
   turret->weaponController = weapon;
-  root.AddComponent<Kiv::Injection::AutoInjector>()->Add(turret).Add(weapon);
+  controls->AddComponent<Kiv::Injection::AutoInjector>()->Add(turret);
 }
 } // namespace
 

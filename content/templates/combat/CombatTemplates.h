@@ -33,10 +33,11 @@ void RegisterCombatTemplates();
 // projectile manager waits for the collision manager's binding).
 Engine::GameObject& AddCombatManagers();
 
-// The camp's turret at position, left inactive: the game mode manager enables it (and its
-// ShootController) once the blend to the defend camera completes. Its ShootController and
-// WeaponController are injected when it is first enabled; the scene binds the "DefendCamera"
-// virtual camera and the "FpsCameraTarget" aim point.
+// The camp's turret at position, left inactive. Its trigger (the ShootController, on a child)
+// is what the game mode manager switches on once the blend to the defend camera completes.
+// The WeaponController is injected when the turret is first enabled, the ShootController when
+// its child is; the scene binds the "DefendCamera" virtual camera and the "FpsCameraTarget"
+// aim point.
 Engine::GameObject& AddTurret(const glm::vec3& position);
 
 } // namespace Content

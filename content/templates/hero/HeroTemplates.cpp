@@ -102,14 +102,6 @@ void AddView(GameObject& root, Gameplay::HeroController& hero, Gameplay::HeroPic
   lean->model = parts.Model;
 }
 
-void AddJetpackSound(GameObject& root, Gameplay::HeroController& hero) {
-  Engine::AudioSource* hum = AddHum(root);
-  auto* sfx = root.AddComponent<Gameplay::JetpackSfxController>();
-  sfx->heroController = &hero;
-  sfx->source = hum;
-  sfx->settings = ConfigAssets().Get<Gameplay::JetpackSettings>("hero");
-}
-
 // The cave's drill, with our cone on its picture, turned outwards as it moves.
 Gameplay::DrillController* AddAimedDrill(GameObject& root, Gameplay::HeroController& hero) {
   const DrillParts drill = AddDrill(root, hero);
@@ -125,7 +117,6 @@ void BuildHero(GameObject& root) {
   hero->body = body;
   Gameplay::HeroPickUpController* carry = AddCarrying(root, *hero, *body);
   AddView(root, *hero, *carry);
-  AddJetpackSound(root, *hero);
   Gameplay::DrillController* drill = AddAimedDrill(root, *hero);
   auto* powerUps =
       GameObject::Create("PowerUps", &root.GetTransform())->AddComponent<Gameplay::PowerUps::HeroPowerUpController>();
@@ -160,6 +151,17 @@ void BuildPickUpManager(GameObject& root) {
   root.AddComponent<Kiv::Injection::AutoInjector>()->Add(manager).Add(selector);
 }
 } // namespace
+
+GameObject& AddJetpackHum(Gameplay::HeroController& hero, const Gameplay::IGameModeSource& modes) {
+  GameObject* go = GameObject::Create("JetpackHum", nullptr, false);
+  auto* sfx = go->AddComponent<Gameplay::JetpackSfxController>();
+  sfx->gameModeSource = &modes;
+  sfx->heroController = &hero;
+  sfx->source = AddHum(*go);
+  sfx->settings = ConfigAssets().Get<Gameplay::JetpackSettings>("hero");
+  go->SetActive(true);
+  return *go;
+}
 
 void RegisterHeroTemplates() {
   EnsureHeroLayers();

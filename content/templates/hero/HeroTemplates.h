@@ -1,5 +1,13 @@
 #pragma once
 
+namespace Engine {
+class GameObject;
+}
+namespace Gameplay {
+class HeroController;
+class IGameModeSource;
+} // namespace Gameplay
+
 namespace Content {
 
 // Template names the gameplay scene refers to.
@@ -17,5 +25,9 @@ inline constexpr const char* PickUpManager = "PickUpManager";
 // RegisterTileTemplates (the drill's sparks are a cave template), before the gameplay scene
 // loads.
 void RegisterHeroTemplates();
+
+// The jetpack's hum for hero, on an object of its own: the mode switch hides the hero in Protect
+// mode, and the hum pauses there and goes on from where it stopped instead of being cut off.
+Engine::GameObject& AddJetpackHum(Gameplay::HeroController& hero, const Gameplay::IGameModeSource& modes);
 
 } // namespace Content

@@ -31,7 +31,8 @@ std::vector<Engine::AudioSource*> AllSources() {
 TEST(TemplateSoundsTest, WithTheSoundVolumeDownOnlyTheMusicIsHeard) {
   HeadlessGame game("template-sounds", 3);
   HeadlessGame::Load("GameplayScene");
-  HeadlessGame::Frames(5);
+  // The stick takes fingers once the intro has blended into the dig camera.
+  HeadlessGame::Frames(240);
   Engine::AudioMixer::SetFloat("SfxVolume", Engine::AudioMixer::SilentDecibels);
   // Fly down into the cave and drill.
   const glm::vec2 anchor(300.0f, 300.0f);

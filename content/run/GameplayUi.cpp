@@ -1,0 +1,63 @@
+#include "content/run/GameplayUi.h"
+
+#include "content/run/PowerUpUi.h"
+#include "content/run/RunScreens.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "gameplay/hero/JoystickScreen.h"
+#include "gameplay/hud/CrosshairScreen.h"
+#include "gameplay/hud/ResourceBalanceScreen.h"
+#include "gameplay/run/GameplayManager.h"
+#include "gameplay/tutorial/ProtectTutorialScreen.h"
+#include "lib/ui/UIScreenConfigData.h"
+
+namespace Content {
+namespace {
+using Kiv::UiFramework::UIScreenConfigData;
+
+struct GameplayScreen {
+  UIScreenConfigData Config;
+  bool PausesPlay = false;
+  bool OpensAtPlay = false;
+};
+
+// In drawing order. Every screen is made when the frame initialises: the run driver and the
+// mode switch look them up.
+std::vector<GameplayScreen> Screens() {
+  return {
+      {.Config = UIScreenConfigData::For<Gameplay::JoystickScreen>(RunScreens::Joystick()), .OpensAtPlay = true},
+      {.Config = UIScreenConfigData::For<Gameplay::UI::ResourceBalanceScreen>(RunScreens::ResourceBalance()),
+       .OpensAtPlay = true},
+      {.Config = UIScreenConfigData::For<Gameplay::UI::CrosshairScreen>(RunScreens::Crosshair())},
+      {.Config = UIScreenConfigData::For<Gameplay::UI::ProtectTutorialScreen>(RunScreens::ProtectHint())},
+      {.Config = PowerUpSelectorScreenConfig(), .PausesPlay = true},
+  };
+}
+
+const Engine::Template& CanvasTemplate() {
+  if (const Engine::Template* t = Engine::Templates::Find("GameplayCanvas")) return *t;
+  return Engine::Templates::Register("GameplayCanvas", [](Engine::GameObject& root) {
+    auto* canvas = root.AddComponent<Engine::Canvas>();
+    // Every screen shape fits a square around the middle, so an upright phone keeps the HUD
+    // as large as a landscape one.
+    canvas->referenceResolution = {800.0f, 800.0f};
+    canvas->sortingOrder = 10; // over the HUD's widgets: the selector covers the power-up bar
+    canvas->screenMatchMode = Engine::ScreenMatchMode::Expand;
+    Engine::RectTransform::Of(root);
+  });
+}
+
+} // namespace
+
+void ConfigureGameplayUi(Gameplay::GameplayManager& manager) {
+  manager.uiSettingsData.CanvasRoot = &CanvasTemplate();
+  for (const GameplayScreen& screen : Screens()) {
+    manager.uiSettingsData.screens.push_back(screen.Config);
+    if (screen.PausesPlay) manager.pausingScreens.push_back(screen.Config.ScreenType);
+    if (screen.OpensAtPlay) manager.playScreens.push_back(screen.Config.ScreenType);
+  }
+}
+
+} // namespace Content
