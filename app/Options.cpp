@@ -12,8 +12,6 @@
 
 namespace App {
 namespace {
-constexpr int MinWidth = 320, MinHeight = 240, MaxWidth = 7680, MaxHeight = 4320;
-
 // Flag values come from the shell: shown escaped, so the error stays one line.
 std::string Shown(const std::string& text) { return "'" + Engine::Log::Escape(text) + "'"; }
 
@@ -52,13 +50,14 @@ void Size(const std::string& text, Options& o) {
   const size_t x = text.find('x');
   int w = 0, h = 0;
   if (x == std::string::npos || !ParseWhole(std::string_view(text).substr(0, x), w) ||
-      !ParseWhole(std::string_view(text).substr(x + 1), h) || w < MinWidth || w > MaxWidth || h < MinHeight ||
-      h > MaxHeight)
-    throw std::invalid_argument("--size expects WIDTHxHEIGHT from " + std::to_string(MinWidth) + "x" +
-                                std::to_string(MinHeight) + " to " + std::to_string(MaxWidth) + "x" +
-                                std::to_string(MaxHeight) + ", got " + Shown(text));
+      !ParseWhole(std::string_view(text).substr(x + 1), h) || w < MinWindowWidth || w > MaxWindowWidth ||
+      h < MinWindowHeight || h > MaxWindowHeight)
+    throw std::invalid_argument("--size expects WIDTHxHEIGHT from " + std::to_string(MinWindowWidth) + "x" +
+                                std::to_string(MinWindowHeight) + " to " + std::to_string(MaxWindowWidth) + "x" +
+                                std::to_string(MaxWindowHeight) + ", got " + Shown(text));
   o.Width = w;
   o.Height = h;
+  o.SizeGiven = true;
 }
 
 std::string Scene(const std::string& text) {
@@ -100,7 +99,8 @@ const char* UsageText() {
          "  --data-dir DIR     keep saves and preferences in DIR instead of the user's data folder\n"
          "  --assets DIR       read the game's assets from DIR\n"
          "  --scene NAME       start in scene NAME (BootScene, HomeScene, GameplayScene, WorldScene)\n"
-         "  --size WxH         window size in pixels (320x240 to 7680x4320; default 1280x720)\n"
+         "  --size WxH         window size in pixels (320x240 to 7680x4320; default 1280x720, or the\n"
+         "                     size the window had when the last windowed run closed)\n"
          "  --screenshot FILE  after the last frame (--frames), write it to FILE as PNG\n"
          "  --autoplay         a bot plays through the same input paths as a finger\n"
          "  --autoplay=dig-only  the bot digs and hauls but never defends nor spends\n"

@@ -18,12 +18,16 @@ struct Options {
   std::string Screenshot;
   int Width = 1280;
   int Height = 720;
+  bool SizeGiven = false; // --size was passed: it wins over the remembered window size
   // --autoplay plays the whole run; --autoplay=dig-only digs and hauls but never defends nor
   // spends, so an unattended camp can be watched falling.
   enum class AutoplayMode { Off, Full, DigOnly };
   AutoplayMode Autoplay = AutoplayMode::Off;
   bool Help = false;
 };
+
+// The window sizes --size accepts, and a remembered window may have.
+inline constexpr int MinWindowWidth = 320, MinWindowHeight = 240, MaxWindowWidth = 7680, MaxWindowHeight = 4320;
 
 // The longest run a limit may ask for: a year of game time, in seconds and in 60 Hz frames.
 // Anything longer is a typo, and a limit that can never be reached would run forever.

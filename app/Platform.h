@@ -1,10 +1,15 @@
 #pragma once
 #include "app/Options.h"
 
+namespace Engine {
+struct RenderSettings;
+}
+
 namespace App {
 
 // Window, GL, input (gamepads included) and audio for a run: a window when a display exists,
-// otherwise (or with --headless) the null renderer, no gamepads and no audio device.
+// otherwise (or with --headless) the null renderer, no gamepads and no audio device. The
+// window opens where the last windowed run left it (WindowPlace.h) and is remembered as it closes.
 class Platform {
 public:
   explicit Platform(const Options& options);
@@ -20,10 +25,12 @@ public:
 
 private:
   void Open(const Options& options);
+  void PlaceWindow(const Options& options, Engine::RenderSettings& settings);
   // Safe after a partial Open: a failed start-up closes what it opened.
   void Close();
 
   bool _headless;
+  bool _displaysOpen = false;
 };
 
 } // namespace App

@@ -46,8 +46,8 @@ bool OpenWindow(const RenderSettings& settings) {
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   flags |= settings.Hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
-  s.Window = SDL_CreateWindow(settings.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.Width,
-                              settings.Height, flags);
+  s.Window = SDL_CreateWindow(settings.Title.c_str(), settings.X.value_or(SDL_WINDOWPOS_CENTERED),
+                              settings.Y.value_or(SDL_WINDOWPOS_CENTERED), settings.Width, settings.Height, flags);
   if (!s.Window) return Fail("Cannot open the window");
   s.Context = SDL_GL_CreateContext(s.Window);
   if (!s.Context) return Fail("Cannot create an OpenGL 3.3 core context");
