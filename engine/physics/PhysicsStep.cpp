@@ -124,9 +124,8 @@ void PhysicsWorld::ApplyMoves() {
       continue;
     }
     rb->SetObjectPose(position, rotation);
-    if (!rb->_inWorld) continue;
-    _world->updateSingleAabb(rb->_body.get());
-    rb->_body->activate(true);
+    // Awake, it gets its new box in the step's own box pass, which comes next.
+    if (rb->_inWorld) rb->_body->activate(true);
   }
 }
 
