@@ -97,8 +97,8 @@ void BuildProtectHint(GameObject& root) {
   ScreenRoot(root);
   auto* screen = root.AddComponent<Gameplay::UI::ProtectTutorialScreen>();
   Engine::Image& panel = UiBuild::Panel(root.GetTransform(), "Hint", HudBack, 30.0f);
-  // High on the screen: the turret's barrel fills the bottom.
-  panel.Rect().SetAnchor({0.5f, 1.0f}).SetSize({560.0f, 60.0f}).SetPosition({0.0f, -96.0f});
+  // High on the screen, where the turret's barrel is not, and clear of the bars at the top left.
+  panel.Rect().SetAnchor({0.5f, 1.0f}).SetSize({560.0f, 60.0f}).SetPosition({0.0f, -150.0f});
   panel.raycastTarget = false;
   UiBuild::Text(panel.GetTransform(), "Drag to aim, hold to fire", 32.0f, HudText, true).Rect().Stretch();
   root.AddComponent<Kiv::Injection::AutoInjector>()->Add(screen);
