@@ -30,7 +30,7 @@ PowerUpPresser::PowerUpPresser(std::shared_ptr<Kiv::Injection::Injector> injecto
     : _injector(std::move(injector)), _summary(summary) {}
 
 PowerUpPresser::~PowerUpPresser() {
-  if (_manager) _manager->OnPowerUpUsed.Unsubscribe(_usedToken);
+  if (auto* manager = _manager.Get()) manager->OnPowerUpUsed.Unsubscribe(_usedToken);
   if (_heldFrames > 0) Engine::Input::InjectPointerUp(TapPointer, _at);
 }
 
@@ -69,8 +69,11 @@ void PowerUpPresser::Tap() {
 }
 
 bool PowerUpPresser::Update() {
-  if (!_manager && (_manager = _injector->Get<Gameplay::PowerUps::PowerUpManager>()))
-    _usedToken = _manager->OnPowerUpUsed.Subscribe([this](const auto&) { ++_summary.powerUpsUsed; });
+  if (!_manager)
+    if (auto* manager = _injector->Get<Gameplay::PowerUps::PowerUpManager>()) {
+      _manager = manager;
+      _usedToken = manager->OnPowerUpUsed.Subscribe([this](const auto&) { ++_summary.powerUpsUsed; });
+    }
   if (_heldFrames > 0) {
     Tap();
     return true;

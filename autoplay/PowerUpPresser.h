@@ -39,7 +39,8 @@ private:
 
   std::shared_ptr<Kiv::Injection::Injector> _injector;
   AutoplaySummary& _summary;
-  Gameplay::PowerUps::PowerUpManager* _manager = nullptr;
+  // The scene's, watched: at shutdown the scenes may go before the bot.
+  Engine::Handle<Gameplay::PowerUps::PowerUpManager> _manager;
   Engine::EventToken _usedToken = 0;
   Engine::Handle<Engine::Button> _button;
   glm::vec2 _at{0.0f};

@@ -43,8 +43,6 @@ void BuildPowerUpButton(GameObject& root) {
   auto* powerUpButton = root.AddComponent<Gameplay::PowerUps::PowerUpButton>();
   auto* button = root.AddComponent<Engine::Button>();
   button->targetGraphic = face;
-  // A press on a cooling button must not start steering underneath it.
-  root.AddComponent<Engine::PointerBlocker>();
 
   Engine::Image& icon = UiBuild::Icon(root.GetTransform(), "bomb");
   icon.Rect().SetAnchor({0.5f, 1.0f}).SetPosition({0, -10}).SetSize({62, 62});

@@ -17,6 +17,7 @@ void PowerUpBar::OnReady() {
       _powerUpManager->OnPowerUpQuantityChanged.Subscribe([this](const PowerUpData& d) { QuantityChanged(d); });
   _removedToken = _powerUpManager->OnPowerUpRemoved.Subscribe([this](const PowerUpData& d) { Removed(d); });
   _subscribed = true;
+  _manager = _powerUpManager;
   // Power-ups granted before the bar was ready.
   for (const PowerUpManager::HeldPowerUp& held : _powerUpManager->HeldPowerUps()) {
     Added(*held.Data);
@@ -26,10 +27,12 @@ void PowerUpBar::OnReady() {
 }
 
 void PowerUpBar::Unsubscribe() {
-  if (!_subscribed) return;
-  _powerUpManager->OnPowerUpAdded.Unsubscribe(_addedToken);
-  _powerUpManager->OnPowerUpQuantityChanged.Unsubscribe(_quantityToken);
-  _powerUpManager->OnPowerUpRemoved.Unsubscribe(_removedToken);
+  if (PowerUpManager* manager = _manager.Get()) {
+    manager->OnPowerUpAdded.Unsubscribe(_addedToken);
+    manager->OnPowerUpQuantityChanged.Unsubscribe(_quantityToken);
+    manager->OnPowerUpRemoved.Unsubscribe(_removedToken);
+  }
+  _manager.Reset();
   _subscribed = false;
 }
 

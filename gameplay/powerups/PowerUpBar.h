@@ -57,6 +57,8 @@ private:
   void Unsubscribe();
 
   PowerUpManager* _powerUpManager = nullptr;
+  // The same, watched: the manager may go first at the scene's end.
+  Engine::Handle<PowerUpManager> _manager;
   Kiv::Toolbox::TemplatePool<PowerUpButton> _pool;
   std::vector<Entry> _powerUpButtons;
   Engine::EventToken _addedToken = 0;

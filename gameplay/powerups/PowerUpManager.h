@@ -13,8 +13,9 @@ class IPowerUpConfigData;
 struct PowerUpData;
 
 // The run's power-up inventory: at most one instance per power-up, under the hero's power-up
-// root, from its first grant until its last charge is used.
-class PowerUpManager {
+// root, from its first grant until its last charge is used. It goes with its context, which may
+// be before the scene's objects: they watch it through a handle.
+class PowerUpManager : public Engine::Object {
   KIV_INJECTABLE(PowerUpManager);
 
 public:
@@ -31,7 +32,7 @@ public:
   Engine::Event<const PowerUpData&> OnPowerUpUsed;
 
   PowerUpManager();
-  ~PowerUpManager();
+  ~PowerUpManager() override;
   PowerUpManager(const PowerUpManager&) = delete;
   PowerUpManager& operator=(const PowerUpManager&) = delete;
 
