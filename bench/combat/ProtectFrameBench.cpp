@@ -6,10 +6,12 @@
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
 #include "gameplay/combat/DamageCollisionManager.h"
 #include "gameplay/combat/ProjectileManager.h"
 #include "gameplay/enemies/EnemyData.h"
 #include "gameplay/enemies/EnemyManager.h"
+#include "gameplay/run/GameModeManager.h"
 #include "tests/support/HeadlessGame.h"
 
 #include <benchmark/benchmark.h>
@@ -22,10 +24,10 @@ using TestSupport::HeadlessGame;
 constexpr int Enemies = 60;
 constexpr size_t Projectiles = 200;
 
-// The gameplay scene in the middle of a fight: Enemies of the shipped kinds, in turn, out of
-// the enemy manager's pools into their spawn areas, and Projectiles turret shots (with the
-// fliers' own) kept in flight toward them. Shot enemies die, kamikazes spend themselves on the
-// palisade, fallers land on it; each is replaced at once.
+// The gameplay scene in Protect mode in the middle of a fight: Enemies of the shipped kinds, in
+// turn, out of the enemy manager's pools into their spawn areas, and Projectiles shots (the
+// manned turret's volleys, the fliers' own and aimed ones) kept in flight toward them. Shot enemies die, kamikazes
+// spend themselves on the palisade, fallers land on it; each is replaced at once.
 class ProtectScene {
 public:
   ProtectScene() : _game("protect-bench", 3) {
@@ -40,9 +42,17 @@ public:
       throw std::logic_error("the gameplay scene lacks its collision, projectile or enemy manager");
     _kinds = Content::ConfigAssets().All<Gameplay::EnemyData>();
     _shot = &Engine::Templates::Get(Content::CombatTemplateNames::TurretProjectile);
+    // The turret manned, with a finger held, so its own volleys fly too.
+    HeadlessGame::Injector().Get<Gameplay::GameModeManager>()->Change(Gameplay::GameMode::Protect);
+    _game.Frames(120);
+    Engine::Input::InjectPointerDown(0, {640, 360});
     // Pools and buffers reach their steady size, and the first enemies reach the camp.
     for (int i = 0; i < 600; ++i) Frame();
   }
+
+  ~ProtectScene() { Engine::Input::InjectPointerUp(0, {640, 360}); }
+  ProtectScene(const ProtectScene&) = delete;
+  ProtectScene& operator=(const ProtectScene&) = delete;
 
   // One frame of the game loop with one fixed step.
   void Frame() {

@@ -4,10 +4,13 @@
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
 #include "gameplay/camp/CampHealthController.h"
 #include "gameplay/combat/ProjectileManager.h"
+#include "gameplay/combat/ShootController.h"
 #include "gameplay/enemies/EnemyData.h"
 #include "gameplay/enemies/EnemyManager.h"
+#include "gameplay/run/GameModeManager.h"
 #include "gameplay/run/InjectConstant.h"
 #include "gameplay/stats/IStatOwner.h"
 #include "lib/feedback/CameraShakeManager.h"
@@ -21,9 +24,9 @@ namespace {
 
 using TestSupport::HeadlessGame;
 
-// The gameplay scene during a fight: enemies of every kind keep coming out of their pools
-// into their spawn areas while turret shots fly at them; shot enemies die and go back, the
-// rest strike a camp too sturdy to fall.
+// The gameplay scene in Protect mode during a fight: enemies of every kind keep coming out of
+// their pools into their spawn areas while the manned turret fires and aimed shots fly at them;
+// shot enemies die and go back, the rest strike a camp too sturdy to fall.
 class FightTest : public ::testing::Test {
 protected:
   static constexpr int MostEnemies = 24;
@@ -47,7 +50,13 @@ protected:
     shot.Origin = Content::CampLayout::Turret;
     shot.AttackPower = 3.0f;
     shot.TeamData = Gameplay::TeamData::Player;
+    // The turret manned, with a finger held, so its own volleys fly too.
+    injector.Get<Gameplay::GameModeManager>()->Change(Gameplay::GameMode::Protect);
+    turret = &injector.Get<Gameplay::ShootController>()->GetTransform();
+    HeadlessGame::Frames(120);
+    Engine::Input::InjectPointerDown(0, {640, 360});
   }
+  void TearDown() override { Engine::Input::InjectPointerUp(0, {640, 360}); }
 
   // A new enemy every 20 frames while fewer than MostEnemies live, and a shot every third
   // frame at the next live one.
@@ -64,6 +73,8 @@ protected:
     }
     ++frame;
     HeadlessGame::Frame();
+    for (const Gameplay::ProjectileController* p : projectiles->ActiveProjectiles())
+      turretShots += p->Owner() == turret ? 1 : 0;
   }
 
   HeadlessGame game{"fight", 5};
@@ -75,11 +86,13 @@ protected:
   int spawned = 0;
   int deaths = 0;
   int campHits = 0;
+  const Engine::Transform* turret = nullptr;
+  int turretShots = 0; // frames times turret shots in flight
 };
 
 TEST_F(FightTest, WarmFightFramesAllocateNothing) {
   for (int i = 0; i < 1200; ++i) Frame();
-  const int spawnedBefore = spawned, deathsBefore = deaths, hitsBefore = campHits;
+  const int spawnedBefore = spawned, deathsBefore = deaths, hitsBefore = campHits, shotsBefore = turretShots;
 
   TestSupport::AllocationCounter counter;
   for (int i = 0; i < 600; ++i) Frame();
@@ -87,6 +100,7 @@ TEST_F(FightTest, WarmFightFramesAllocateNothing) {
   EXPECT_GT(spawned, spawnedBefore + 10);
   EXPECT_GT(deaths, deathsBefore + 10);
   EXPECT_GT(campHits, hitsBefore);
+  EXPECT_GT(turretShots, shotsBefore) << "the turret fired";
 }
 
 } // namespace
