@@ -2,6 +2,7 @@
 
 #include "content/run/PowerUpUi.h"
 #include "content/run/RunScreens.h"
+#include "content/upgrades/UpgradeUi.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/ui/Canvas.h"
@@ -11,6 +12,8 @@
 #include "gameplay/hud/ResourceBalanceScreen.h"
 #include "gameplay/run/GameplayManager.h"
 #include "gameplay/tutorial/ProtectTutorialScreen.h"
+#include "gameplay/upgrades/UpgradeBadgeScreen.h"
+#include "gameplay/upgrades/UpgradeScreen.h"
 #include "lib/ui/UIScreenConfigData.h"
 
 namespace Content {
@@ -27,12 +30,16 @@ struct GameplayScreen {
 // mode switch look them up.
 std::vector<GameplayScreen> Screens() {
   return {
+      {.Config = UIScreenConfigData::For<Gameplay::Upgrades::UpgradeBadgeScreen>(UpgradeBadgeScreenTemplate()),
+       .OpensAtPlay = true},
       {.Config = UIScreenConfigData::For<Gameplay::JoystickScreen>(RunScreens::Joystick()), .OpensAtPlay = true},
       {.Config = UIScreenConfigData::For<Gameplay::UI::ResourceBalanceScreen>(RunScreens::ResourceBalance()),
        .OpensAtPlay = true},
       {.Config = UIScreenConfigData::For<Gameplay::UI::CrosshairScreen>(RunScreens::Crosshair())},
       {.Config = UIScreenConfigData::For<Gameplay::UI::ProtectTutorialScreen>(RunScreens::ProtectHint())},
       {.Config = PowerUpSelectorScreenConfig(), .PausesPlay = true},
+      {.Config = UIScreenConfigData::For<Gameplay::Upgrades::UpgradeScreen>(UpgradeScreenTemplate()),
+       .PausesPlay = true},
   };
 }
 

@@ -17,6 +17,7 @@
 #include "content/templates/combat/CombatTemplates.h"
 #include "content/templates/hero/HeroTemplates.h"
 #include "content/templates/tiles/TileScene.h"
+#include "content/upgrades/UpgradeAreas.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Template.h"
 #include "engine/ui/Canvas.h"
@@ -105,6 +106,7 @@ void RegisterGameplayScene() {
     drop->GetTransform().SetPosition(CampLayout::DropArea);
     drop->SetActive(true);
     BuildDefendZone();
+    BuildUpgradeAreas(assets);
     AddJetpackHum(*hero->GetComponent<Gameplay::HeroController>(), BuildRunDriver(assets, turret));
 
     PlayMusicLoop(RunMusic());
