@@ -21,6 +21,7 @@ AutoplayBot& AutoplayBot::Create(std::shared_ptr<Kiv::Injection::Injector> injec
 void AutoplayBot::Awake() {
   // Dropped while the scene's objects still exist, so the pilot can let go of their events.
   _unloadingToken = Engine::SceneManager::OnSceneUnloading().Subscribe([this](Engine::Scene&) {
+    _upgrades.reset();
     _powerUps.reset();
     _pilot.reset();
     _presser.reset();
@@ -33,7 +34,9 @@ void AutoplayBot::Update() {
   _watcher->Update(*_injector);
   if (!_pilot) _pilot.emplace(_injector, _summary);
   if (!_powerUps) _powerUps.emplace(_injector, _summary);
-  // The selector holds play still; the pilot's steering waits for it.
+  if (!_upgrades) _upgrades.emplace(_injector, !_digOnly);
+  // The selector and the upgrade screen hold play still; the pilot's steering waits for them.
+  if (_upgrades->Update()) return;
   if (_powerUps->Update() && Engine::Time::TimeScale() == 0.0f) return;
   if (_pilot->Update()) return;
   if (!_presser) _presser.emplace();
@@ -42,6 +45,7 @@ void AutoplayBot::Update() {
 
 void AutoplayBot::OnDestroy() {
   Engine::SceneManager::OnSceneUnloading().Unsubscribe(_unloadingToken);
+  _upgrades.reset();
   _powerUps.reset();
   _pilot.reset();
   _presser.reset();

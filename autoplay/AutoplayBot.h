@@ -4,6 +4,7 @@
 #include "autoplay/PlayPresser.h"
 #include "autoplay/PowerUpPresser.h"
 #include "autoplay/RunWatcher.h"
+#include "autoplay/UpgradePresser.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 
@@ -18,7 +19,8 @@ namespace Autoplay {
 
 // The bot behind --autoplay. It lives in the persistent scene, so it survives scene loads: on
 // the home screen it taps Play, in the gameplay scene it digs; scenes with neither (the boot
-// scene) it waits out. It picks and uses power-ups as they come. It is created by the runner, never by the game.
+// scene) it waits out. It picks and uses power-ups as they come, and shops when it flies into
+// an upgrade area. It is created by the runner, never by the game.
 class AutoplayBot final : public Engine::Component {
 public:
   // A bot on an object of its own that survives scene loads; the injector is the one the
@@ -44,6 +46,7 @@ private:
   std::optional<PlayPresser> _presser;
   std::optional<RunWatcher> _watcher;
   std::optional<PowerUpPresser> _powerUps;
+  std::optional<UpgradePresser> _upgrades;
   Engine::EventToken _unloadingToken = 0;
 };
 
