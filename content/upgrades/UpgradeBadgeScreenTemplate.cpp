@@ -33,6 +33,8 @@ Kiv::UI::WorldTargetPin& Pin(Engine::Transform& parent, const char* name) {
   pin->layoutRect = &rect;
   pin->guiElement = &badge.GetGameObject();
   pin->offset = BadgeOffset;
+  // Shown once the screen finds something affordable there.
+  rect.GetGameObject().SetActive(false);
   return *pin;
 }
 

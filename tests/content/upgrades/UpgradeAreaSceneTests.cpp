@@ -86,7 +86,7 @@ TEST_F(UpgradeAreaSceneTest, TheArmourySellsTheCampsUpgradesAndRepairsTheCamp) {
   ASSERT_NE(camp, nullptr);
   camp->ChangeHp(-50.0f);
   const float maxBefore = camp->MaxHp();
-  _balance->ChangeCurrency("copper", 100);
+  _balance->ChangeCurrency("copper", 200);
   FlyTo(Content::CampLayout::ProtectUpgradeArea);
   ASSERT_TRUE(Screen().IsOpened());
   Gameplay::RepairButtonController& repair = *Screen().repairButtonController;
@@ -96,8 +96,15 @@ TEST_F(UpgradeAreaSceneTest, TheArmourySellsTheCampsUpgradesAndRepairsTheCamp) {
   repair.repairButton->OnClick.Raise();
   EXPECT_GT(camp->Hp(), hurt);
 
-  Button("Max Health").Button->Button()->OnClick.Raise();
+  // The turret reads both stats on every shot.
+  auto* power = HeadlessGame::Injector().Get<Gameplay::Stats::IAttackPowerStatOwner>();
+  auto* rate = HeadlessGame::Injector().Get<Gameplay::Stats::IAttackSpeedMultiplierStatOwner>();
+  const float powerBefore = power->Value(), rateBefore = rate->Value();
+  for (const char* title : {"Max Health", "Attack Power", "Attack Speed"})
+    Button(title).Button->Button()->OnClick.Raise();
   EXPECT_GT(camp->MaxHp(), maxBefore);
+  EXPECT_GT(power->Value(), powerBefore);
+  EXPECT_GT(rate->Value(), rateBefore);
   // Flying out closes the screen; play goes on.
   Screen().CloseButton->OnClick.Raise();
   FlyTo({0.0f, 1.2f, 0.0f});
@@ -106,7 +113,10 @@ TEST_F(UpgradeAreaSceneTest, TheArmourySellsTheCampsUpgradesAndRepairsTheCamp) {
 
 TEST_F(UpgradeAreaSceneTest, TheShopsBadgeShowsOnceSomethingThereIsAffordable) {
   auto& badges = _frame->Get<Gameplay::Upgrades::UpgradeBadgeScreen>();
-  EXPECT_TRUE(badges.IsOpened());
+  // They open with play, after the intro.
+  for (int frame = 0; frame < 600 && !badges.IsOpened(); ++frame) HeadlessGame::Frame();
+  ASSERT_TRUE(badges.IsOpened());
+  HeadlessGame::Frame();
   EXPECT_FALSE(badges.digTargetPin->GetGameObject().ActiveSelf());
   _balance->ChangeCurrency("copper", 10);
   EXPECT_TRUE(badges.digTargetPin->GetGameObject().ActiveSelf());
