@@ -2,6 +2,7 @@
 
 #include "content/home/UiBuild.h"
 #include "content/run/CampLayout.h"
+#include "content/run/HealthBarUpgradeRefresh.h"
 #include "content/templates/Layers.h"
 #include "content/templates/Looks.h"
 #include "content/templates/TemplateSounds.h"
@@ -96,6 +97,9 @@ void AddCampHealthBar(Gameplay::CampHealthController& camp) {
   bar->slider = &slider;
   bar->healthText = &figures;
   bar->Initialize(camp);
+  auto* refresh = root.GetGameObject().AddComponent<HealthBarUpgradeRefresh>();
+  refresh->bar = bar;
+  root.GetGameObject().AddComponent<Kiv::Injection::AutoInjector>()->Add(refresh);
 }
 } // namespace
 

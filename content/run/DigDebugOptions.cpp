@@ -1,8 +1,12 @@
 #include "content/run/DigDebugOptions.h"
 
 #include "content/config/ConfigAssets.h"
+#include "content/run/CampLayout.h"
 #include "content/run/CaveOverlay.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/platform/debug/DebugOptionSet.h"
 #include "engine/platform/debug/DebugRegistry.h"
 #include "gameplay/cave/CaveGenerator.h"
@@ -14,6 +18,8 @@
 #include "gameplay/tiles/TileManager.h"
 #include "lib/currency/CurrencyData.h"
 #include "lib/currency/CurrencyModel.h"
+
+#include <utility>
 
 namespace Content {
 
@@ -48,10 +54,20 @@ void DigDebugOptions::Start() {
   options.AddAction("Modes", "Dig mode", [this] {
     if (_gameModeManager) _gameModeManager->Change(Gameplay::GameMode::Dig);
   });
+  // A look at the upgrade screens without flying there.
+  for (const auto& [name, place] : {std::pair{"Fly to the rig's shop", CampLayout::DigUpgradeArea},
+                                    std::pair{"Fly to the armoury", CampLayout::ProtectUpgradeArea}})
+    options.AddAction("Upgrades", name, [this, place] { FlyHeroTo(place); });
   options.AddFloat(
       "Time", "Time scale", [] { return Engine::Time::TimeScale(); }, [](float v) { Engine::Time::SetTimeScale(v); },
       0.0f, 4.0f);
   _registration = Engine::DebugRegistry::Register(std::move(options));
+}
+
+void DigDebugOptions::FlyHeroTo(glm::vec3 place) {
+  if (!_hero) return;
+  _hero->SetPosition(place);
+  if (auto* body = _hero->GetGameObject().GetComponent<Engine::Rigidbody>()) body->SetVelocity(glm::vec3(0.0f));
 }
 
 } // namespace Content

@@ -4,6 +4,11 @@
 #include "frame/InjectPoints.h"
 #include "gameplay/run/InjectConstant.h"
 
+#include <glm/vec3.hpp>
+
+namespace Engine {
+class Transform;
+}
 namespace Gameplay {
 class CaveGenerator;
 class EnemyManager;
@@ -34,6 +39,8 @@ public:
   void Start() override;
 
 private:
+  void FlyHeroTo(glm::vec3 place);
+
   CaveOverlay* _overlay = nullptr;
   Engine::DebugRegistration _registration;
   Gameplay::TileManager* _tiles = nullptr;
@@ -42,9 +49,11 @@ private:
   const Gameplay::PowerUps::IPowerUpConfigData* _powerUpConfig = nullptr;
   Gameplay::EnemyManager* _enemies = nullptr;
   Gameplay::GameModeManager* _gameModeManager = nullptr;
+  Engine::Transform* _hero = nullptr;
 };
 KIV_INJECT_POINTS(DigDebugOptions, void, KIV_INJECT(_tiles),
                   KIV_INJECT(_balance, Gameplay::InjectConstant::ResourceCurrency), KIV_INJECT(_powerUps),
-                  KIV_INJECT(_powerUpConfig), KIV_INJECT(_enemies), KIV_INJECT(_gameModeManager));
+                  KIV_INJECT(_powerUpConfig), KIV_INJECT(_enemies), KIV_INJECT(_gameModeManager),
+                  KIV_INJECT(_hero, Gameplay::InjectConstant::CameraTarget));
 
 } // namespace Content
