@@ -3,14 +3,26 @@
 //   xvfb-run -a -s "-screen 0 1280x720x24" build/bench/render/render_bench --benchmark_filter=Scene
 // Counters per frame: draw_calls and batches (the renderer's own count) and submit_us, the CPU
 // time of the render submission (DrawWorld and DrawScreen; the swap and the GPU's work excluded).
+#include "content/config/ConfigAssets.h"
+#include "content/run/CampLayout.h"
+#include "content/templates/combat/CombatTemplates.h"
+#include "engine/camera/VirtualCamera.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Template.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderStats.h"
 #include "engine/render/RenderSystem.h"
+#include "gameplay/combat/ProjectileManager.h"
+#include "gameplay/enemies/EnemyData.h"
+#include "gameplay/enemies/EnemyManager.h"
 #include "tests/support/DigScene.h"
 #include "tests/support/HeadlessGame.h"
 
 #include <benchmark/benchmark.h>
 #include <memory>
+#include <stdexcept>
+#include <vector>
 
 namespace {
 using TestSupport::HeadlessGame;
@@ -61,6 +73,63 @@ void BM_SceneGameplayDig(benchmark::State& state) {
   MeasureFrames(state, [] { HeadlessGame::Frame(); });
 }
 BENCHMARK(BM_SceneGameplayDig)->Unit(benchmark::kMillisecond);
+
+// A fight seen from the turret's eye: Enemies of every shipped kind out of the enemy manager's
+// pools, with Shots turret shots kept in flight toward them. A virtual camera of higher priority
+// at the defend eye, looking along the battlefield, stands in for the Protect mode's camera.
+class FightScene {
+public:
+  static constexpr size_t Enemies = 30;
+  static constexpr size_t Shots = 60;
+
+  explicit FightScene(const Engine::RenderSettings& window) : _game("scene-fight", 3, &window) {
+    _game.Load("GameplayScene");
+    _game.Frames(2);
+    _projectiles = Engine::SceneManager::FindObjectOfType<Gameplay::ProjectileManager>();
+    _enemies = Engine::SceneManager::FindObjectOfType<Gameplay::EnemyManager>();
+    if (!_projectiles || !_enemies) throw std::logic_error("the gameplay scene lacks its projectile or enemy manager");
+    _kinds = Content::ConfigAssets().All<Gameplay::EnemyData>();
+    _shot = &Engine::Templates::Get(Content::CombatTemplateNames::TurretProjectile);
+    Engine::GameObject* eye = Engine::GameObject::Create("TurretEye");
+    eye->GetTransform().SetPosition(Content::CampLayout::DefendEye);
+    eye->GetTransform().LookAt(Content::CampLayout::DefendEye + glm::vec3(0.0f, -0.15f, 1.0f));
+    eye->AddComponent<Engine::VirtualCamera>()->priority = 100;
+    for (int i = 0; i < 600; ++i) Frame();
+  }
+
+  void Frame() {
+    while (size_t(_enemies->EnemyCount()) < Enemies) _enemies->Create({_kinds[_spawned++ % _kinds.size()]});
+    while (_projectiles->ActiveProjectiles().size() < Shots) Shoot();
+    HeadlessGame::Frame();
+  }
+
+private:
+  void Shoot() {
+    const auto live = _enemies->ActiveEnemies();
+    const Gameplay::EnemyController& target = *live[_aim++ % live.size()];
+    Gameplay::ProjectileInfo info;
+    info.Template = _shot;
+    info.Origin = Content::CampLayout::Turret;
+    info.Direction = glm::normalize(target.GetTransform().Position() - info.Origin);
+    info.AttackPower = 1.0f;
+    info.TeamData = Gameplay::TeamData::Player;
+    _projectiles->Create(info);
+  }
+
+  HeadlessGame _game;
+  Gameplay::ProjectileManager* _projectiles = nullptr;
+  Gameplay::EnemyManager* _enemies = nullptr;
+  std::vector<const Gameplay::EnemyData*> _kinds;
+  const Engine::Template* _shot = nullptr;
+  size_t _spawned = 0;
+  size_t _aim = 0;
+};
+
+void BM_SceneFight(benchmark::State& state) {
+  auto scene = std::make_unique<FightScene>(GameWindow());
+  MeasureFrames(state, [&] { scene->Frame(); });
+}
+BENCHMARK(BM_SceneFight)->Unit(benchmark::kMillisecond);
 
 // The dig frame of tests/support/DigScene.h: 2,000 live tiles, 100 loose and 10 carried pick-ups.
 void BM_SceneDigFrame(benchmark::State& state) {
