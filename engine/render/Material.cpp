@@ -26,7 +26,7 @@ const std::shared_ptr<Material>& Material::Default() {
 
 const std::shared_ptr<Material>& Material::DefaultParticle() {
   static const std::shared_ptr<Material> m = [] {
-    auto p = Create(Shader::Particle(), "DefaultParticle");
+    auto p = Create(Shader::Sprite(), "DefaultParticle");
     p->SetFloat("_Roundness", 1.0f);
     p->SetRenderMode(RenderMode::Transparent);
     p->SetCull(CullMode::Off);
@@ -37,7 +37,9 @@ const std::shared_ptr<Material>& Material::DefaultParticle() {
 
 const std::shared_ptr<Material>& Material::DefaultLine() {
   static const std::shared_ptr<Material> m = [] {
-    auto p = Create(Shader::Line(), "DefaultLine");
+    auto p = Create(Shader::Sprite(), "DefaultLine");
+    // The particle's state, so the two draw in one call; strips ignore the roundness.
+    p->SetFloat("_Roundness", 1.0f);
     p->SetRenderMode(RenderMode::Transparent);
     p->SetCull(CullMode::Off);
     return p;
@@ -65,6 +67,8 @@ void Material::Rekey() {
   for (const auto& [id, texture] : _textures) state.Textures.emplace_back(id, texture.get());
   std::sort(state.Textures.begin(), state.Textures.end());
   _batchKey = Detail::BatchKeyOf(state);
+  if (_mode == RenderMode::Additive) state.Mode = int(RenderMode::Transparent);
+  _blendGroupKey = Detail::BatchKeyOf(state);
 }
 
 void Material::Changed(PropertyId id) {

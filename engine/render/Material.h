@@ -102,6 +102,8 @@ public:
   /// Equal keys mean equal shader, uniform values, textures and render state: the renderer
   /// batches on it.
   uint32_t BatchKey() const { return _batchKey; }
+  /// As BatchKey, with Additive counted as Transparent: sprites of both draw together.
+  uint32_t BlendGroupKey() const { return _blendGroupKey; }
 
 private:
   void Changed(PropertyId id);
@@ -114,6 +116,7 @@ private:
   RenderMode _mode = RenderMode::Opaque;
   CullMode _cull = CullMode::Back;
   uint32_t _batchKey = 0;
+  uint32_t _blendGroupKey = 0;
 };
 
 } // namespace Engine

@@ -47,8 +47,7 @@ void DrawCamera(const Camera& camera) {
   s.MeshDraw.Upload(s.Meshes);
   s.MeshDraw.Draw(s.Meshes, false, s.Gl, s.Current);
   s.MeshDraw.Draw(s.Meshes, true, s.Gl, s.Current);
-  s.ParticleDraw.Draw(view, s.Gl, s.Current);
-  s.LineDraw.Draw(view, s.Gl, s.Current);
+  s.SpriteDraw.Draw(view, s.Gl, s.Current);
   s.Current.Culled += s.Meshes.Culled();
   ++s.Current.Cameras;
 }

@@ -96,8 +96,7 @@ void RenderSystem::Shutdown() {
     SDL_GL_MakeCurrent(s.Window, s.Context);
     GpuResource::ReleaseAll();
     s.MeshDraw.Release();
-    s.ParticleDraw.Release();
-    s.LineDraw.Release();
+    s.SpriteDraw.Release();
     s.ScreenDraw.Release();
     s.Target.Release();
     s.Frame.Release();

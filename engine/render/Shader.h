@@ -31,10 +31,12 @@ struct InstancedProperty {
 /// Which vertex inputs the engine declares for the shader.
 ///   Mesh:     a_Position, a_Normal, a_UV, i_Model, the instanced properties;
 ///             helpers ObjectToWorld(p) and ObjectToWorldNormal(n)
-///   Particle: a_Position (quad corner, -0.5..0.5), a_UV, i_Center (xyz, w = size), i_Color,
-///             i_Spin (radians)
-///   Line:     a_Position (world), a_UV (x along the line 0..1), a_Color
-enum class VertexInput { Mesh, Particle, Line };
+///   Sprite:   camera-facing particles, lines and trails, built on the CPU: a_Position
+///             (world), a_UV (across a particle's quad; x along a strip 0..1), a_Color, a_Shape
+///             (x: a particle's roundness from its material's _Roundness, below 0 for strips;
+///             y: 0 alpha-blended, 1 additive, 2 opaque). Blended sprites are drawn with
+///             premultiplied alpha: write the colour times its alpha, and alpha 0 where additive.
+enum class VertexInput { Mesh, Sprite };
 
 /// GLSL bodies written after the engine's preamble. The preamble gives the version line,
 /// precision, one uniform block that the renderer fills once per camera with the camera
@@ -72,10 +74,9 @@ public:
   static const std::shared_ptr<Shader>& Lit();
   /// "Driller/Unlit": _Color, _MainTex.
   static const std::shared_ptr<Shader>& Unlit();
-  /// "Driller/Particle": _MainTex, _Roundness.
-  static const std::shared_ptr<Shader>& Particle();
-  /// "Driller/Line": _MainTex.
-  static const std::shared_ptr<Shader>& Line();
+  /// "Driller/Sprite": particles (round as their material's _Roundness), lines and trails;
+  /// _MainTex.
+  static const std::shared_ptr<Shader>& Sprite();
   /// Magenta, drawn instead of a broken mesh shader.
   static const std::shared_ptr<Shader>& Error();
 

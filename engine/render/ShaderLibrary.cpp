@@ -45,46 +45,37 @@ uniform sampler2D _MainTex;
 void main() { o_Color = texture(_MainTex, v_UV) * v_Color; }
 )";
 
-constexpr const char* ParticleVertex = R"(out vec4 v_Color;
+constexpr const char* SpriteVertex = R"(out vec4 v_Color;
 out vec2 v_UV;
-void main() {
-  vec3 right = vec3(u_View[0][0], u_View[1][0], u_View[2][0]);
-  vec3 up = vec3(u_View[0][1], u_View[1][1], u_View[2][1]);
-  float c = cos(i_Spin);
-  float s = sin(i_Spin);
-  vec2 corner = vec2(c * a_Position.x - s * a_Position.y, s * a_Position.x + c * a_Position.y) * i_Center.w;
-  v_Color = i_Color;
-  v_UV = a_UV;
-  gl_Position = u_ViewProjection * vec4(i_Center.xyz + right * corner.x + up * corner.y, 1.0);
-}
-)";
-
-// _Roundness blends a square (0) into a disc (1); the edge is anti-aliased in screen space.
-constexpr const char* ParticleFragment = R"(in vec4 v_Color;
-in vec2 v_UV;
-uniform sampler2D _MainTex;
-uniform float _Roundness;
-void main() {
-  vec2 p = v_UV * 2.0 - 1.0;
-  float d = mix(max(abs(p.x), abs(p.y)), length(p), _Roundness);
-  float mask = clamp((1.0 - d) / max(fwidth(d), 1e-4), 0.0, 1.0);
-  o_Color = texture(_MainTex, v_UV) * v_Color * vec4(1.0, 1.0, 1.0, mask);
-}
-)";
-
-constexpr const char* LineVertex = R"(out vec4 v_Color;
-out vec2 v_UV;
+flat out vec2 v_Shape;
 void main() {
   v_Color = a_Color;
   v_UV = a_UV;
+  v_Shape = a_Shape;
   gl_Position = u_ViewProjection * vec4(a_Position, 1.0);
 }
 )";
 
-constexpr const char* LineFragment = R"(in vec4 v_Color;
+// A particle's roundness blends a square (0) into a disc (1), its edge anti-aliased in screen
+// space; strips keep their whole width. Blended sprites leave premultiplied, additive ones
+// with no alpha, so both blend in one call. The shape is the same over a triangle, so the
+// branch and fwidth stay uniform across each 2x2 block of pixels.
+constexpr const char* SpriteFragment = R"(in vec4 v_Color;
 in vec2 v_UV;
+flat in vec2 v_Shape;
 uniform sampler2D _MainTex;
-void main() { o_Color = texture(_MainTex, v_UV) * v_Color; }
+void main() {
+  vec4 c = texture(_MainTex, v_UV) * v_Color;
+  if (v_Shape.x >= 0.0) {
+    vec2 p = v_UV * 2.0 - 1.0;
+    float d = mix(max(abs(p.x), abs(p.y)), length(p), v_Shape.x);
+    c.a *= clamp((1.0 - d) / max(fwidth(d), 1e-4), 0.0, 1.0);
+  }
+  if (v_Shape.y > 1.5)
+    o_Color = c;
+  else
+    o_Color = vec4(c.rgb * c.a, v_Shape.y > 0.5 ? 0.0 : c.a);
+}
 )";
 
 constexpr const char* ErrorVertex =
@@ -113,15 +104,9 @@ const std::shared_ptr<Shader>& Shader::Unlit() {
   return shader;
 }
 
-const std::shared_ptr<Shader>& Shader::Particle() {
+const std::shared_ptr<Shader>& Shader::Sprite() {
   static const std::shared_ptr<Shader> shader =
-      Create({"Driller/Particle", ParticleVertex, ParticleFragment, {}, VertexInput::Particle});
-  return shader;
-}
-
-const std::shared_ptr<Shader>& Shader::Line() {
-  static const std::shared_ptr<Shader> shader =
-      Create({"Driller/Line", LineVertex, LineFragment, {}, VertexInput::Line});
+      Create({"Driller/Sprite", SpriteVertex, SpriteFragment, {}, VertexInput::Sprite});
   return shader;
 }
 

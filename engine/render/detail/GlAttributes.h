@@ -9,12 +9,10 @@ namespace Attr {
 constexpr GLuint Position = 0;
 constexpr GLuint Normal = 1;
 constexpr GLuint UV = 2;
-constexpr GLuint Model = 3;     // mesh instances: four columns, 3..6
-constexpr GLuint Instanced = 7; // mesh instances: one per instanced property, 7..14
-constexpr GLuint Color = 4;     // lines and trails
-constexpr GLuint ParticleCenter = 3;
-constexpr GLuint ParticleColor = 4;
-constexpr GLuint ParticleSpin = 5;
+constexpr GLuint Model = 3;       // mesh instances: four columns, 3..6
+constexpr GLuint Instanced = 7;   // mesh instances: one per instanced property, 7..14
+constexpr GLuint Color = 4;       // sprites: particles, lines and trails
+constexpr GLuint SpriteShape = 5; // sprites: roundness, blend
 } // namespace Attr
 
 constexpr int MaxInstancedProperties = 8;

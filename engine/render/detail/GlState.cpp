@@ -22,6 +22,13 @@ void GlState::Blend(RenderMode mode) {
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
 }
 
+void GlState::BlendPremultiplied() {
+  constexpr int premultiplied = int(RenderMode::Additive) + 1;
+  if (!Changed(_blend, premultiplied)) return;
+  Toggle(GL_BLEND, true);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
 void GlState::Cull(CullMode cull) {
   if (!Changed(_cull, int(cull))) return;
   Toggle(GL_CULL_FACE, cull != CullMode::Off);

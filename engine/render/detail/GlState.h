@@ -7,6 +7,8 @@ namespace Engine::Detail {
 class GlState {
 public:
   void Blend(RenderMode mode);
+  // Colour already multiplied by its alpha: alpha-blended and additive sprites alike.
+  void BlendPremultiplied();
   void Cull(CullMode cull);
   void DepthTest(bool on);
   void DepthWrite(bool on);

@@ -6,10 +6,9 @@
 #include "engine/render/detail/FrameTarget.h"
 #include "engine/render/detail/FrameUniforms.h"
 #include "engine/render/detail/GlState.h"
-#include "engine/render/detail/LinePass.h"
 #include "engine/render/detail/MeshPass.h"
-#include "engine/render/detail/ParticlePass.h"
 #include "engine/render/detail/ScreenPass.h"
+#include "engine/render/detail/SpritePass.h"
 
 #include <glm/glm.hpp>
 #include <vector>
@@ -36,8 +35,7 @@ struct RenderState {
   GlState Gl;
   DrawList Meshes;
   MeshPass MeshDraw;
-  ParticlePass ParticleDraw;
-  LinePass LineDraw;
+  SpritePass SpriteDraw;
   ScreenPass ScreenDraw;
   ScreenBatch Screen;
   std::vector<Camera*> Cameras;

@@ -13,17 +13,17 @@ glm::vec3 SideAt(const std::vector<RibbonPoint>& points, size_t i, const CameraV
 }
 } // namespace
 
-void AppendRibbon(const std::vector<RibbonPoint>& points, const CameraView& view, std::vector<LineVertex>& out) {
+void AppendRibbon(const std::vector<RibbonPoint>& points, const CameraView& view, std::vector<SpriteVertex>& out) {
   if (points.size() < 2) return;
   glm::vec3 side(0.0f, 1.0f, 0.0f);
-  LineVertex prevL{}, prevR{};
+  SpriteVertex prevL{}, prevR{};
   for (size_t i = 0; i < points.size(); ++i) {
     const RibbonPoint& p = points[i];
     side = SideAt(points, i, view, side);
     const glm::vec3 half = side * (p.Width * 0.5f);
     const glm::u8vec4 color = ToBytes(p.Tint);
-    LineVertex left{p.Position - half, {p.U, 0.0f}, color};
-    LineVertex right{p.Position + half, {p.U, 1.0f}, color};
+    const SpriteVertex left{p.Position - half, {p.U, 0.0f}, color};
+    const SpriteVertex right{p.Position + half, {p.U, 1.0f}, color};
     if (i > 0) out.insert(out.end(), {prevL, prevR, right, prevL, right, left});
     prevL = left;
     prevR = right;

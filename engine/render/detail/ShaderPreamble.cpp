@@ -36,16 +36,10 @@ vec3 ObjectToWorldNormal(vec3 n) {
 }
 )";
 
-constexpr const char* ParticleInputs = R"(layout(location = 0) in vec3 a_Position;
-layout(location = 2) in vec2 a_UV;
-layout(location = 3) in vec4 i_Center;
-layout(location = 4) in vec4 i_Color;
-layout(location = 5) in float i_Spin;
-)";
-
-constexpr const char* LineInputs = R"(layout(location = 0) in vec3 a_Position;
+constexpr const char* SpriteInputs = R"(layout(location = 0) in vec3 a_Position;
 layout(location = 2) in vec2 a_UV;
 layout(location = 4) in vec4 a_Color;
+layout(location = 5) in vec2 a_Shape;
 )";
 
 // Directional light, ambient, and a little rim light so silhouettes separate from the cave.
@@ -76,11 +70,8 @@ std::string VertexStage(const ShaderSource& source) {
   case VertexInput::Mesh:
     out += MeshInputs + InstancedInputs(source);
     break;
-  case VertexInput::Particle:
-    out += ParticleInputs;
-    break;
-  case VertexInput::Line:
-    out += LineInputs;
+  case VertexInput::Sprite:
+    out += SpriteInputs;
     break;
   }
   return out + "#line 1\n" + source.Vertex;

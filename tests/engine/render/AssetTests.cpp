@@ -96,7 +96,7 @@ TEST(Materials, ShaderDeclarationsAreChecked) {
   EXPECT_THROW(Shader::Create({"", body, body, {}}), std::invalid_argument);
   EXPECT_THROW(Shader::Create({"Twice", body, body, {{"_A"}, {"_A"}}}), std::invalid_argument);
   EXPECT_THROW(Shader::Create({"Reserved", body, body, {{"u_Time"}}}), std::invalid_argument);
-  EXPECT_THROW(Shader::Create({"Lines", body, body, {{"_A"}}, VertexInput::Line}), std::invalid_argument);
+  EXPECT_THROW(Shader::Create({"Lines", body, body, {{"_A"}}, VertexInput::Sprite}), std::invalid_argument);
   std::vector<InstancedProperty> many(9);
   for (size_t i = 0; i < many.size(); ++i) many[i].Name = "_P" + std::to_string(i);
   EXPECT_THROW(Shader::Create({"Many", body, body, many}), std::invalid_argument);

@@ -1,5 +1,7 @@
 #include "RenderFixture.h"
 #include "engine/core/Log.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Texture.h"
 
 using namespace Engine;
@@ -197,6 +199,41 @@ TEST_F(WorldDraw, UniformsFollowOverridesAndGlobalsFromFrameToFrame) {
   EXPECT_TRUE(Near(img.At(pa.x, pa.y), {0, 128, 255, 255}));
   EXPECT_TRUE(Near(img.At(pc.x, pc.y), {0, 128, 255, 255}));
   Shader::SetGlobalFloat("_TestBlue", 0.0f);
+}
+
+// Lines blend over the frame, additive particles add to it, and both go in one call when their
+// materials differ only in how they blend.
+TEST_F(WorldDraw, LinesAndAdditiveParticlesShareACallAndBlendAsTheirMaterialsSay) {
+  Camera* cam = MakeCamera(5.0f);
+  auto* line = GameObject::Create("Line")->AddComponent<LineRenderer>();
+  line->SetPositionCount(2);
+  line->SetPosition(0, {-10, 0, 0});
+  line->SetPosition(1, {10, 0, 0});
+  line->SetWidth(0.5f);
+  line->SetColor({1, 0, 0, 0.5f});
+  auto glow = Material::DefaultParticle()->Clone();
+  glow->SetRenderMode(RenderMode::Additive);
+  auto* sparks = GameObject::Create("Sparks")->AddComponent<ParticleSystem>();
+  sparks->material = glow;
+  sparks->rateOverTime = 0;
+  sparks->looping = true;
+  sparks->startSpeed = {0, 0};
+  sparks->startSize = {1, 1};
+  sparks->startLifetime = {100, 100};
+  sparks->startColor = {0, 0.5f, 0, 0.5f};
+  sparks->shape = ParticleShape::Point;
+  sparks->GetTransform().SetPosition({0, 1.5f, 0});
+  sparks->Emit(1);
+  const FrameImage img = Render();
+  EXPECT_EQ(RenderSystem::Stats().DrawCalls, 1);
+  EXPECT_EQ(RenderSystem::Stats().Particles, 1);
+  const glm::ivec2 onLine = PixelOf(*cam, {0, 0, 0}), onSpark = PixelOf(*cam, {0, 1.5f, 0});
+  const glm::vec3 bg(Background);
+  const auto bytes = [](glm::vec3 c) { return ToBytes(Color(c, 1.0f)); };
+  EXPECT_TRUE(Near(img.At(onLine.x, onLine.y), bytes(glm::mix(bg, glm::vec3(1, 0, 0), 0.5f)))) << "alpha-blended";
+  EXPECT_TRUE(Near(img.At(onSpark.x, onSpark.y), bytes(bg + glm::vec3(0, 0.25f, 0)))) << "additive";
+  const glm::ivec2 corner = PixelOf(*cam, {0.49f, 1.99f, 0});
+  EXPECT_TRUE(Near(img.At(corner.x, corner.y), BackgroundBytes())) << "a round particle leaves its corners";
 }
 
 TEST_F(WorldDraw, BrokenShaderIsReportedOnceAndDrawsMagenta) {
