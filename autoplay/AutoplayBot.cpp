@@ -26,6 +26,7 @@ void AutoplayBot::Awake() {
     _pilot.reset();
     _presser.reset();
     _watcher.reset();
+    _defender.reset();
   });
 }
 
@@ -38,6 +39,13 @@ void AutoplayBot::Update() {
   // The selector and the upgrade screen hold play still; the pilot's steering waits for them.
   if (_upgrades->Update()) return;
   if (_powerUps->Update() && Engine::Time::TimeScale() == 0.0f) return;
+  if (!_digOnly) {
+    if (!_defender) _defender.emplace(_injector);
+    // One finger at a time: the dig pilot's lifts before the turret's goes down.
+    if (_defender->Manning()) _pilot->ReleasePointer();
+    if (_defender->Update()) return;
+    _pilot->SetErrand(_defender->Errand());
+  }
   if (_pilot->Update()) return;
   if (!_presser) _presser.emplace();
   _presser->Update();
@@ -50,6 +58,7 @@ void AutoplayBot::OnDestroy() {
   _pilot.reset();
   _presser.reset();
   _watcher.reset();
+  _defender.reset();
 }
 
 } // namespace Autoplay

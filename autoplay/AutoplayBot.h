@@ -1,5 +1,6 @@
 #pragma once
 #include "autoplay/AutoplaySummary.h"
+#include "autoplay/DefendPilot.h"
 #include "autoplay/DigPilot.h"
 #include "autoplay/PlayPresser.h"
 #include "autoplay/PowerUpPresser.h"
@@ -47,6 +48,7 @@ private:
   std::optional<RunWatcher> _watcher;
   std::optional<PowerUpPresser> _powerUps;
   std::optional<UpgradePresser> _upgrades;
+  std::optional<DefendPilot> _defender;
   Engine::EventToken _unloadingToken = 0;
 };
 

@@ -207,7 +207,9 @@ void DigPilot::ChooseGoal() {
   const glm::vec3 heroPos = _hero->GetTransform().Position();
   const IntVec2 camp = CellOf(_dropArea->GetTransform().Position());
   glm::vec3 pickUp;
-  if (carried < limit && ChoosePickUp(heroPos, pickUp) && PlanTo(CellOf(pickUp)))
+  if (_errand && PlanTo(*_errand))
+    _goal = Goal::Errand;
+  else if (carried < limit && ChoosePickUp(heroPos, pickUp) && PlanTo(CellOf(pickUp)))
     _goal = Goal::PickUp;
   else if (carried > 0 && PlanTo(camp))
     _goal = Goal::Deliver;
@@ -240,10 +242,9 @@ glm::vec2 DigPilot::SteerDirection() {
 
 void DigPilot::Steer(glm::vec2 direction) {
   using Engine::Input;
-  const float reach = _joystick->Joystick().Settings().maxDistance;
+  const float reach = ReachOfStick();
   if (glm::length(direction) < 0.01f) {
-    if (_pointerDown) Input::InjectPointerUp(BotPointer, _anchor + _lastDirection * reach);
-    _pointerDown = false;
+    ReleasePointer();
     return;
   }
   if (!_pointerDown) {
@@ -256,15 +257,34 @@ void DigPilot::Steer(glm::vec2 direction) {
   _lastDirection = direction;
 }
 
+void DigPilot::SetErrand(std::optional<glm::vec3> place) {
+  std::optional<IntVec2> cell;
+  if (place) cell = CellOf(*place);
+  if (cell == _errand) return;
+  _errand = cell;
+  _replanIn = 0;
+}
+
+void DigPilot::ReleasePointer() {
+  if (_pointerDown) Engine::Input::InjectPointerUp(BotPointer, _anchor + _lastDirection * ReachOfStick());
+  _pointerDown = false;
+}
+
+float DigPilot::ReachOfStick() const { return _joystick ? _joystick->Joystick().Settings().maxDistance : 0.0f; }
+
 bool DigPilot::Update() {
   if (!_hero && !FindScene()) return false;
-  if (!_hero || !_hero->GetGameObject().ActiveInHierarchy()) return false;
+  // The hero is put away while the turret is manned: the finger lifts with it.
+  if (!_hero || !_hero->GetGameObject().ActiveInHierarchy()) {
+    ReleasePointer();
+    return false;
+  }
 
   const float dt = Engine::Time::DeltaTime();
   _clock += dt;
   GiveUpOverduePickUp(dt);
   // Waiting at the camp, the plan only needs the regular look for new work.
-  if (--_replanIn <= 0 || (_pathIndex >= _path.size() && _goal != Goal::Camp)) {
+  if (--_replanIn <= 0 || (_pathIndex >= _path.size() && _goal != Goal::Camp && _goal != Goal::Errand)) {
     ChooseGoal();
     _replanIn = ReplanFrames;
   }
@@ -301,7 +321,7 @@ DigPilot::~DigPilot() {
   // is alive, so is the other.
   if (_tiles && _brokenToken) _tiles->OnTileBroken.Unsubscribe(_brokenToken);
   if (_tiles && _balance && _balanceToken) _balance->OnCurrencyChanged().Unsubscribe(_balanceToken);
-  if (_pointerDown) Engine::Input::InjectPointerUp(BotPointer, _anchor);
+  ReleasePointer();
 }
 
 } // namespace Autoplay

@@ -51,11 +51,16 @@ public:
   // False while the scene has no hero to fly (not a gameplay scene, or not built yet).
   bool Update();
 
+  // A place the hero goes before anything else (the defend zone, an upgrade area), or none.
+  void SetErrand(std::optional<glm::vec3> place);
+  // Lifts the finger, so another pilot can take the screen.
+  void ReleasePointer();
+
   // What planning has cost so far.
   const CavePathfinder& Pathfinder() const { return _pathfinder; }
 
 private:
-  enum class Goal { None, Deposit, PickUp, Deliver, Camp };
+  enum class Goal { None, Errand, Deposit, PickUp, Deliver, Camp };
 
   bool FindScene();
   void ChooseGoal();
@@ -66,6 +71,7 @@ private:
   bool IsDeposit(Gameplay::IntVec2 cell) const;
   glm::vec2 SteerDirection();
   void Steer(glm::vec2 direction);
+  float ReachOfStick() const;
   void RecordBalance();
   bool ChoosePickUp(const glm::vec3& from, glm::vec3& out);
   void GiveUpOverduePickUp(float dt);
@@ -96,6 +102,7 @@ private:
   Goal _goal = Goal::None;
   Gameplay::IntVec2 _goalCell{0, 0};
   int _replanIn = 0;
+  std::optional<Gameplay::IntVec2> _errand;
   // Targets are kept until reached or gone: choosing afresh at every replan lets two targets
   // of nearly equal distance take turns, and the hero hovers between them for ever.
   std::optional<Gameplay::IntVec2> _deposit;
