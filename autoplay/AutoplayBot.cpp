@@ -21,12 +21,12 @@ AutoplayBot& AutoplayBot::Create(std::shared_ptr<Kiv::Injection::Injector> injec
 void AutoplayBot::Awake() {
   // Dropped while the scene's objects still exist, so the pilot can let go of their events.
   _unloadingToken = Engine::SceneManager::OnSceneUnloading().Subscribe([this](Engine::Scene&) {
-    _upgrades.reset();
     _powerUps.reset();
     _pilot.reset();
     _presser.reset();
     _watcher.reset();
     _defender.reset();
+    _shopper.reset();
   });
 }
 
@@ -34,17 +34,22 @@ void AutoplayBot::Update() {
   if (!_watcher) _watcher.emplace(_summary);
   _watcher->Update(*_injector);
   if (!_pilot) _pilot.emplace(_injector, _summary);
+  if (!_shopper) _shopper.emplace(_injector, !_digOnly);
+  // One finger at a time: the dig pilot's lifts before a screen's or the turret's goes down.
+  if (_shopper->Update()) {
+    _pilot->ReleasePointer();
+    return;
+  }
   if (!_powerUps) _powerUps.emplace(_injector, _summary);
-  if (!_upgrades) _upgrades.emplace(_injector, !_digOnly);
-  // The selector and the upgrade screen hold play still; the pilot's steering waits for them.
-  if (_upgrades->Update()) return;
+  // The selector holds play still; the pilot's steering waits for it.
   if (_powerUps->Update() && Engine::Time::TimeScale() == 0.0f) return;
   if (!_digOnly) {
     if (!_defender) _defender.emplace(_injector);
-    // One finger at a time: the dig pilot's lifts before the turret's goes down.
     if (_defender->Manning()) _pilot->ReleasePointer();
     if (_defender->Update()) return;
-    _pilot->SetErrand(_defender->Errand());
+    std::optional<glm::vec3> errand = _defender->Errand();
+    if (!errand && _pilot->HeroPosition()) errand = _shopper->Errand(*_pilot->HeroPosition());
+    _pilot->SetErrand(errand);
   }
   if (_pilot->Update()) return;
   if (!_presser) _presser.emplace();
@@ -53,12 +58,12 @@ void AutoplayBot::Update() {
 
 void AutoplayBot::OnDestroy() {
   Engine::SceneManager::OnSceneUnloading().Unsubscribe(_unloadingToken);
-  _upgrades.reset();
   _powerUps.reset();
   _pilot.reset();
   _presser.reset();
   _watcher.reset();
   _defender.reset();
+  _shopper.reset();
 }
 
 } // namespace Autoplay

@@ -5,7 +5,7 @@
 #include "autoplay/PlayPresser.h"
 #include "autoplay/PowerUpPresser.h"
 #include "autoplay/RunWatcher.h"
-#include "autoplay/UpgradePresser.h"
+#include "autoplay/ShopPilot.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 
@@ -47,8 +47,8 @@ private:
   std::optional<PlayPresser> _presser;
   std::optional<RunWatcher> _watcher;
   std::optional<PowerUpPresser> _powerUps;
-  std::optional<UpgradePresser> _upgrades;
   std::optional<DefendPilot> _defender;
+  std::optional<ShopPilot> _shopper;
   Engine::EventToken _unloadingToken = 0;
 };
 

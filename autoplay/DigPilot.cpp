@@ -265,6 +265,11 @@ void DigPilot::SetErrand(std::optional<glm::vec3> place) {
   _replanIn = 0;
 }
 
+std::optional<glm::vec3> DigPilot::HeroPosition() const {
+  if (!_hero) return std::nullopt;
+  return _hero->GetTransform().Position();
+}
+
 void DigPilot::ReleasePointer() {
   if (_pointerDown) Engine::Input::InjectPointerUp(BotPointer, _anchor + _lastDirection * ReachOfStick());
   _pointerDown = false;

@@ -53,6 +53,8 @@ public:
 
   // A place the hero goes before anything else (the defend zone, an upgrade area), or none.
   void SetErrand(std::optional<glm::vec3> place);
+  // Where the hero is, once the scene's hero is found.
+  std::optional<glm::vec3> HeroPosition() const;
   // Lifts the finger, so another pilot can take the screen.
   void ReleasePointer();
 
