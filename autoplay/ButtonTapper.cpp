@@ -1,6 +1,5 @@
 #include "autoplay/ButtonTapper.h"
 
-#include "autoplay/BotPointer.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
@@ -8,8 +7,6 @@
 
 namespace Autoplay {
 namespace {
-// Long enough for a screen's opening to finish and its layout to reach the screen.
-constexpr int SettleFrames = 30;
 // A tap that is held for a few frames, as a finger's is.
 constexpr int TapFrames = 3;
 
@@ -18,19 +15,21 @@ glm::vec2 CentreOf(Engine::Button& button) {
 }
 } // namespace
 
+ButtonTapper::ButtonTapper(int pointer) : _pointer(pointer) {}
+
 ButtonTapper::~ButtonTapper() { Reset(); }
 
 void ButtonTapper::Reset() {
-  if (_heldFrames > 0 && _button) Engine::Input::InjectPointerUp(BotPointer, CentreOf(*_button));
+  if (_heldFrames > 0 && _button) Engine::Input::InjectPointerUp(_pointer, CentreOf(*_button));
   _button = nullptr;
   _heldFrames = 0;
 }
 
-bool ButtonTapper::Tap(Engine::Button& button) {
+bool ButtonTapper::Tap(Engine::Button& button, int settleFrames) {
   if (_button != &button) {
     Reset();
     _button = &button;
-    _settleFrames = SettleFrames;
+    _settleFrames = settleFrames;
   }
   if (!button.GetGameObject().ActiveInHierarchy() || !button.Interactable()) return false;
   if (_settleFrames > 0) {
@@ -38,12 +37,11 @@ bool ButtonTapper::Tap(Engine::Button& button) {
     return false;
   }
   const glm::vec2 at = CentreOf(button);
-  if (_heldFrames == 0) Engine::Input::InjectPointerDown(BotPointer, at);
+  if (_heldFrames == 0) Engine::Input::InjectPointerDown(_pointer, at);
   if (++_heldFrames < TapFrames) return false;
-  Engine::Input::InjectPointerUp(BotPointer, at);
-  // Another tap of the same button waits again, in case this one is still being answered.
+  Engine::Input::InjectPointerUp(_pointer, at);
   _heldFrames = 0;
-  _settleFrames = SettleFrames;
+  _button = nullptr;
   return true;
 }
 

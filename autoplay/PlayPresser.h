@@ -1,4 +1,5 @@
 #pragma once
+#include "autoplay/BotPointer.h"
 #include "autoplay/ButtonTapper.h"
 
 namespace Autoplay {
@@ -11,7 +12,7 @@ public:
 
 private:
   Engine::Handle<Engine::Button> _button;
-  ButtonTapper _tapper;
+  ButtonTapper _tapper{BotPointer};
 };
 
 } // namespace Autoplay

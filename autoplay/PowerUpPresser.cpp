@@ -1,12 +1,9 @@
 #include "autoplay/PowerUpPresser.h"
 
 #include "autoplay/AutoplaySummary.h"
-#include "autoplay/BotPointer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
-#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
 #include "frame/Injector.h"
 #include "gameplay/hero/HeroPickUpController.h"
 #include "gameplay/powerups/PowerUpBar.h"
@@ -19,11 +16,8 @@
 
 namespace Autoplay {
 namespace {
-// The steering finger stays down meanwhile: taps come from a second one.
-constexpr int TapPointer = BotPointer + 1;
 // Long enough for a screen to open and lay out before it is read, as a player looks first.
 constexpr int SettleFrames = 20;
-constexpr int TapFrames = 3;
 } // namespace
 
 PowerUpPresser::PowerUpPresser(std::shared_ptr<Kiv::Injection::Injector> injector, AutoplaySummary& summary)
@@ -31,7 +25,6 @@ PowerUpPresser::PowerUpPresser(std::shared_ptr<Kiv::Injection::Injector> injecto
 
 PowerUpPresser::~PowerUpPresser() {
   if (auto* manager = _manager.Get()) manager->OnPowerUpUsed.Unsubscribe(_usedToken);
-  if (_heldFrames > 0) Engine::Input::InjectPointerUp(TapPointer, _at);
 }
 
 Engine::Button* PowerUpPresser::ChooseOffer() {
@@ -60,24 +53,12 @@ Engine::Button* PowerUpPresser::ChooseReadyPowerUp() {
   return nullptr;
 }
 
-void PowerUpPresser::Tap() {
-  if (_heldFrames == 0) Engine::Input::InjectPointerDown(TapPointer, _at);
-  if (++_heldFrames < TapFrames) return;
-  Engine::Input::InjectPointerUp(TapPointer, _at);
-  _heldFrames = 0;
-  _button.Reset();
-}
-
 bool PowerUpPresser::Update() {
   if (!_manager)
     if (auto* manager = _injector->Get<Gameplay::PowerUps::PowerUpManager>()) {
       _manager = manager;
       _usedToken = manager->OnPowerUpUsed.Subscribe([this](const auto&) { ++_summary.powerUpsUsed; });
     }
-  if (_heldFrames > 0) {
-    Tap();
-    return true;
-  }
   if (!_button) {
     Engine::Button* offer = ChooseOffer();
     Engine::Button* choice = offer ? offer : ChooseReadyPowerUp();
@@ -88,14 +69,10 @@ bool PowerUpPresser::Update() {
   Engine::Button* button = _button.Get();
   if (!button || !button->GetGameObject().ActiveInHierarchy() || !button->Interactable()) {
     _button.Reset();
+    _tapper.Reset();
     return false;
   }
-  if (_settleFrames > 0) {
-    --_settleFrames;
-    return true;
-  }
-  _at = Engine::RectTransform::Of(button->GetGameObject()).ScreenRect().Center();
-  Tap();
+  if (_tapper.Tap(*button, _settleFrames)) _button.Reset();
   return true;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
+#include "autoplay/BotPointer.h"
+#include "autoplay/ButtonTapper.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 
-#include <glm/vec2.hpp>
 #include <memory>
 
 namespace Engine {
@@ -35,7 +36,6 @@ public:
 private:
   Engine::Button* ChooseOffer();
   Engine::Button* ChooseReadyPowerUp();
-  void Tap();
 
   std::shared_ptr<Kiv::Injection::Injector> _injector;
   AutoplaySummary& _summary;
@@ -43,9 +43,9 @@ private:
   Engine::Handle<Gameplay::PowerUps::PowerUpManager> _manager;
   Engine::EventToken _usedToken = 0;
   Engine::Handle<Engine::Button> _button;
-  glm::vec2 _at{0.0f};
   int _settleFrames = 0;
-  int _heldFrames = 0;
+  // The steering finger stays down meanwhile: taps come from a second one.
+  ButtonTapper _tapper{BotPointer + 1};
 };
 
 } // namespace Autoplay

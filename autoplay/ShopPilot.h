@@ -1,4 +1,5 @@
 #pragma once
+#include "autoplay/BotPointer.h"
 #include "autoplay/ButtonTapper.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
@@ -67,7 +68,7 @@ private:
   // opens its screen.
   const Gameplay::Upgrades::UpgradeAreaController* _visited = nullptr;
   bool _screenWasOpen = false;
-  ButtonTapper _tapper;
+  ButtonTapper _tapper{BotPointer};
 };
 
 } // namespace Autoplay
