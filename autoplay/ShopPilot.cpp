@@ -32,38 +32,23 @@ constexpr float RepairBelow = 0.5f;
 ShopPilot::ShopPilot(std::shared_ptr<Kiv::Injection::Injector> injector, bool spends)
     : _injector(std::move(injector)), _spends(spends) {}
 
-ShopPilot::~ShopPilot() {
-  if (_frame) {
-    _frame->OnOpened.Unsubscribe(_openedToken);
-    _frame->OnClosed.Unsubscribe(_closedToken);
-  }
-}
+ShopPilot::~ShopPilot() = default;
 
 bool ShopPilot::FindScene() {
   auto& injector = *_injector;
-  _frame = injector.Get<Kiv::UiFramework::UIFrame>();
+  auto* frame = injector.Get<Kiv::UiFramework::UIFrame>();
   _upgrades = injector.Get<Gameplay::Upgrades::UpgradeManager>();
   _balance = injector.Get<Kiv::Currency::CurrencyModel>(Gameplay::InjectConstant::ResourceCurrency);
   _repair = injector.Get<Gameplay::IRepairData>();
   _camp = injector.Get<Gameplay::CampHealthController>();
   _digArea = injector.Get<UpgradeAreaController>(Gameplay::InjectConstant::DigUpgradeArea);
   _protectArea = injector.Get<UpgradeAreaController>(Gameplay::InjectConstant::ProtectUpgradeArea);
-  if (!_frame || !_upgrades || !_balance || !_digArea || !_protectArea) {
-    _frame = nullptr;
+  if (!frame || !_upgrades || !_balance || !_digArea || !_protectArea ||
+      !frame->IsCreated(Engine::TypeKeyOf<UpgradeScreen>()))
     return false;
-  }
-  _openedToken = _frame->OnOpened.Subscribe([this](Kiv::UiFramework::UIScreen<>& screen) {
-    if (auto* upgrade = dynamic_cast<UpgradeScreen*>(&screen)) {
-      _screen = upgrade;
-      _screenWasOpen = true;
-    }
-  });
-  _closedToken = _frame->OnClosed.Subscribe([this](Kiv::UiFramework::UIScreen<>& screen) {
-    if (&screen == _screen.Get()) {
-      _screen = nullptr;
-      _tapper.Reset();
-    }
-  });
+  // Watched through a handle rather than the frame's events: the frame belongs to the scene's
+  // context, which may be gone before the bot lets go.
+  _screen = &frame->Get<UpgradeScreen>();
   return true;
 }
 
@@ -94,7 +79,7 @@ const UpgradeAreaController* ShopPilot::CheapestArea() const {
 }
 
 std::optional<glm::vec3> ShopPilot::Errand(const glm::vec3& hero) {
-  if (!_frame && !FindScene()) return std::nullopt;
+  if (!_screen && !FindScene()) return std::nullopt;
   if (!_spends) return std::nullopt;
   if (_screenWasOpen) {
     // The hero is still in the area whose screen just closed.
@@ -128,8 +113,14 @@ bool ShopPilot::TapCheapest() {
 }
 
 bool ShopPilot::Update() {
-  if (!_frame && !FindScene()) return false;
-  if (!_screen || !_screen->IsOpened()) return false;
+  if (!_screen && !FindScene()) return false;
+  if (!_screen || !_screen->IsOpened()) {
+    if (_screenOpen) _tapper.Reset();
+    _screenOpen = false;
+    return false;
+  }
+  if (!_screenOpen) _screenWasOpen = true;
+  _screenOpen = true;
   if (_spends) {
     Gameplay::RepairButtonController* repair = _screen->repairButtonController.Get();
     if (WantsRepair() && repair && repair->repairButton && repair->repairButton->GetGameObject().ActiveInHierarchy() &&

@@ -1,7 +1,6 @@
 #pragma once
 #include "autoplay/BotPointer.h"
 #include "autoplay/ButtonTapper.h"
-#include "engine/core/Event.h"
 #include "engine/core/Object.h"
 
 #include <glm/vec3.hpp>
@@ -22,9 +21,6 @@ class CurrencyModel;
 }
 namespace Kiv::Injection {
 class Injector;
-}
-namespace Kiv::UiFramework {
-class UIFrame;
 }
 
 namespace Autoplay {
@@ -54,7 +50,6 @@ private:
 
   std::shared_ptr<Kiv::Injection::Injector> _injector;
   bool _spends = false;
-  Kiv::UiFramework::UIFrame* _frame = nullptr;
   Gameplay::Upgrades::UpgradeManager* _upgrades = nullptr;
   Kiv::Currency::CurrencyModel* _balance = nullptr;
   const Gameplay::IRepairData* _repair = nullptr;
@@ -62,12 +57,11 @@ private:
   Engine::Handle<Gameplay::Upgrades::UpgradeAreaController> _digArea;
   Engine::Handle<Gameplay::Upgrades::UpgradeAreaController> _protectArea;
   Engine::Handle<Gameplay::Upgrades::UpgradeScreen> _screen;
-  Engine::EventToken _openedToken = 0;
-  Engine::EventToken _closedToken = 0;
   // The area just visited: not gone back to before the hero has left it, since only coming in
   // opens its screen.
   const Gameplay::Upgrades::UpgradeAreaController* _visited = nullptr;
   bool _screenWasOpen = false;
+  bool _screenOpen = false;
   ButtonTapper _tapper{BotPointer};
 };
 
