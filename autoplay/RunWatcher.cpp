@@ -15,12 +15,11 @@ RunWatcher::RunWatcher(AutoplaySummary& summary) : _summary(summary), _wavesBefo
 
 bool RunWatcher::FindScene(Kiv::Injection::Injector& injector) {
   // Bound lookups, not scene scans: outside a run this runs every frame.
-  // All three or none: Update reads them once the camp is known.
-  auto* waves = injector.Get<Gameplay::WaveManager>();
+  // Both or neither: Update reads them once the camp is known.
   auto* enemies = injector.Get<Gameplay::EnemyManager>();
   auto* camp = injector.Get<Gameplay::CampHealthController>();
-  if (!waves || !enemies || !camp) return false;
-  _waves = waves;
+  if (!enemies || !camp) return false;
+  _injector = &injector;
   _enemies = enemies;
   _camp = camp;
   _createdToken = _enemies->OnCreated.Subscribe(
@@ -38,24 +37,30 @@ bool RunWatcher::FindScene(Kiv::Injection::Injector& injector) {
 void RunWatcher::Watch(Gameplay::EnemyController& enemy) {
   if (_struck.contains(&enemy)) return;
   Struck& struck = _struck[&enemy];
+  struck.enemy = &enemy;
   struck.token = enemy.OnAttack.Subscribe([this, &enemy] { _struck[&enemy].frame = Engine::Time::FrameCount(); });
 }
 
 void RunWatcher::Update(Kiv::Injection::Injector& injector) {
   if (!_camp && !FindScene(injector)) return;
-  _summary.wavesCompleted = _wavesBefore + _waves->WaveCompleteCount();
+  if (!_waves) _waves = injector.Get<Gameplay::WaveManager>();
+  if (_waves) _summary.wavesCompleted = _wavesBefore + _waves->WaveCompleteCount();
   const float max = _camp->MaxHp();
   _summary.campHp = max > 0.0f ? _camp->Hp() / max : 0.0f;
 }
 
 RunWatcher::~RunWatcher() {
-  // Dropped while the scene's objects still stand, so each subscription can be let go.
-  for (auto& [enemy, struck] : _struck) enemy->OnAttack.Unsubscribe(struck.token);
+  // Usually dropped while the scene stands; at a shutdown the scene may be gone first, so only
+  // what is still alive is let go: objects through their handles, the upgrade manager while the
+  // scene's context still has it bound.
+  for (auto& [enemy, struck] : _struck)
+    if (struck.enemy) struck.enemy->OnAttack.Unsubscribe(struck.token);
   if (_enemies) {
     _enemies->OnCreated.Unsubscribe(_createdToken);
     _enemies->OnDestroyed.Unsubscribe(_destroyedToken);
   }
-  if (_upgrades && _upgradedToken) _upgrades->OnUpgraded().Unsubscribe(_upgradedToken);
+  if (_upgrades && _injector && _injector->Get<Gameplay::Upgrades::UpgradeManager>() == _upgrades)
+    _upgrades->OnUpgraded().Unsubscribe(_upgradedToken);
 }
 
 } // namespace Autoplay

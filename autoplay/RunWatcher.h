@@ -39,6 +39,7 @@ private:
   void Watch(Gameplay::EnemyController& enemy);
 
   AutoplaySummary& _summary;
+  Kiv::Injection::Injector* _injector = nullptr;
   Engine::Handle<Gameplay::WaveManager> _waves;
   Engine::Handle<Gameplay::EnemyManager> _enemies;
   Engine::Handle<Gameplay::CampHealthController> _camp;
@@ -50,6 +51,7 @@ private:
   // The frame each enemy last struck the camp: one that dies in that frame fell on the camp (a
   // kamikaze) and was not killed. Keyed by pooled instance, so a warm run adds no entries.
   struct Struck {
+    Engine::Handle<Gameplay::EnemyController> enemy;
     uint64_t frame = 0;
     Engine::EventToken token = 0;
   };
