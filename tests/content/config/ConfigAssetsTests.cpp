@@ -300,8 +300,8 @@ TEST_F(ConfigAssetsTest, EveryNumericFieldIsBounded) {
        "camp.json: field 'upgrades[3].startValue' has value 100000.0, expected between 0 and 10000"},
       {"camp", "/repair/cost", -1, "camp.json: field 'repair.cost' has value -1, expected between 0 and 1000000"},
       {"camp", "/repair/value", 0, "camp.json: field 'repair.value' has value 0, expected between 0.01 and 1000000"},
-      {"camp", "/upgrades/0/progressions/4/costs/2/quantity", 2e6,
-       "camp.json: field 'upgrades[0].progressions[4].costs[2].quantity' has value 2000000.0, expected between 0 "
+      {"camp", "/upgrades/0/progressions/4/costs/1/quantity", 2e6,
+       "camp.json: field 'upgrades[0].progressions[4].costs[1].quantity' has value 2000000.0, expected between 0 "
        "and 1000000"},
       {"pickups", "/rope/springStrength", 1001,
        "pickups.json: field 'rope.springStrength' has value 1001, expected between 0 and 1000"},
@@ -519,8 +519,8 @@ TEST_F(ConfigAssetsTest, UpgradesMustFitTheirProvider) {
       {"camp", "/upgrades/0/maxLevel", 0,
        "camp.json: field 'upgrades[0].maxLevel' has value 0, expected -1 (no limit) or between 1 and 6 (one more "
        "than the progressions listed)"},
-      {"hero", "/upgrades/3/progressions/1/costs/1/currency", "copper",
-       "hero.json: field 'upgrades[3].progressions[1].costs[1].currency' has value \"copper\", expected a currency "
+      {"hero", "/upgrades/3/progressions/1/costs/1/currency", "gold",
+       "hero.json: field 'upgrades[3].progressions[1].costs[1].currency' has value \"gold\", expected a currency "
        "not listed before in this step"},
   };
   for (const Case& c : cases) {
@@ -531,8 +531,8 @@ TEST_F(ConfigAssetsTest, UpgradesMustFitTheirProvider) {
   EXPECT_EQ(ErrorOfLoad(), "no error");
 }
 
-// Two minutes of digging the first rooms bring about 35 pick-ups, four in five of them copper:
-// enough for the first level of any upgrade, and the first levels ask for copper only.
+// Two minutes of digging the first rooms bring about 35 pick-ups of the four ores: enough for
+// the first level of any upgrade, since a first level asks for a handful of one ore.
 TEST(ShippedUpgradesTest, FirstLevelsAreWithinTwoMinutesOfDigging) {
   Content::LoadConfigAssets(Content::ConfigDirectory());
   const auto& assets = Content::ConfigAssets();
@@ -542,10 +542,8 @@ TEST(ShippedUpgradesTest, FirstLevelsAreWithinTwoMinutesOfDigging) {
     EXPECT_EQ(provider->Upgrades().size(), 4u);
     for (const Gameplay::Upgrades::UpgradeData& upgrade : provider->Upgrades()) {
       ASSERT_FALSE(upgrade.Progressions().empty()) << upgrade.Title;
-      for (const auto& cost : upgrade.Progressions()[0].Costs()) {
-        EXPECT_EQ(cost.CurrencyData->Uid, "copper") << upgrade.Title;
-        EXPECT_LE(cost.Quantity, 20.0f) << upgrade.Title;
-      }
+      ASSERT_EQ(upgrade.Progressions()[0].Costs().size(), 1u) << upgrade.Title;
+      EXPECT_LE(upgrade.Progressions()[0].Costs()[0].Quantity, 10.0f) << upgrade.Title;
     }
   }
   EXPECT_EQ(&assets.Get<Gameplay::Upgrades::UpgradeTypeData>("hero"), &providers[0]->UpgradeTypeData());

@@ -66,7 +66,7 @@ TEST_F(UpgradeAreaSceneTest, TheShopSellsTheHerosUpgradesWhilePlayWaitsAndABuySh
   auto* speed = HeadlessGame::Injector().Get<Gameplay::Stats::IMotionSpeedMultiplierStatOwner>();
   auto* carry = HeadlessGame::Injector().Get<Gameplay::Stats::ICarrySizeStatOwner>();
   const float drillBefore = drill->Value(), speedBefore = speed->Value(), carryBefore = carry->Value();
-  _balance->ChangeCurrency("copper", 100);
+  for (const char* ore : {"copper", "iron", "gold", "crystal"}) _balance->ChangeCurrency(ore, 100);
   for (const char* title : {"Drill Strength", "Motion Speed", "Carry Size"}) {
     ASSERT_TRUE(Button(title).Button->Button()->Interactable()) << title;
     Button(title).Button->Button()->OnClick.Raise();
@@ -74,7 +74,7 @@ TEST_F(UpgradeAreaSceneTest, TheShopSellsTheHerosUpgradesWhilePlayWaitsAndABuySh
   EXPECT_GT(drill->Value(), drillBefore);
   EXPECT_GT(speed->Value(), speedBefore);
   EXPECT_GT(carry->Value(), carryBefore);
-  EXPECT_LT(_balance->GetValue("copper"), 100.0f);
+  EXPECT_LT(_balance->GetValue("copper") + _balance->GetValue("iron") + _balance->GetValue("gold"), 300.0f);
 
   Screen().ResumeButton->OnClick.Raise();
   EXPECT_FALSE(Screen().IsOpened());
@@ -86,7 +86,7 @@ TEST_F(UpgradeAreaSceneTest, TheArmourySellsTheCampsUpgradesAndRepairsTheCamp) {
   ASSERT_NE(camp, nullptr);
   camp->ChangeHp(-50.0f);
   const float maxBefore = camp->MaxHp();
-  _balance->ChangeCurrency("copper", 200);
+  for (const char* ore : {"copper", "iron", "gold", "crystal"}) _balance->ChangeCurrency(ore, 200);
   FlyTo(Content::CampLayout::ProtectUpgradeArea);
   ASSERT_TRUE(Screen().IsOpened());
   Gameplay::RepairButtonController& repair = *Screen().repairButtonController;
