@@ -36,7 +36,9 @@ public:
     // A cave big enough that revealing it gives at least LiveTiles live tiles.
     HeadlessGame::Injector().Get<Gameplay::GameInfo>()->mapData = &_size;
     _game.Load("GameplayScene");
-    _game.Frames(2);
+    // The stick opens with Dig mode, once the intro shot has blended into the dig camera.
+    for (int i = 0; i < 1200 && !Engine::SceneManager::FindObjectOfType<Kiv::Inputs::SingleJoystick>(); ++i)
+      _game.Frame();
     FindScene();
     RevealLiveTiles();
     Carry();
