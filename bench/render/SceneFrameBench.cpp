@@ -6,7 +6,6 @@
 #include "content/config/ConfigAssets.h"
 #include "content/run/CampLayout.h"
 #include "content/templates/combat/CombatTemplates.h"
-#include "engine/camera/VirtualCamera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Template.h"
@@ -16,6 +15,7 @@
 #include "gameplay/combat/ProjectileManager.h"
 #include "gameplay/enemies/EnemyData.h"
 #include "gameplay/enemies/EnemyManager.h"
+#include "gameplay/run/GameModeManager.h"
 #include "tests/support/DigScene.h"
 #include "tests/support/HeadlessGame.h"
 
@@ -74,9 +74,8 @@ void BM_SceneGameplayDig(benchmark::State& state) {
 }
 BENCHMARK(BM_SceneGameplayDig)->Unit(benchmark::kMillisecond);
 
-// A fight seen from the turret's eye: Enemies of every shipped kind out of the enemy manager's
-// pools, with Shots turret shots kept in flight toward them. A virtual camera of higher priority
-// at the defend eye, looking along the battlefield, stands in for the Protect mode's camera.
+// A fight in Protect mode, through the turret's camera: Enemies of every shipped kind out of the
+// enemy manager's pools, with Shots turret shots kept in flight toward them.
 class FightScene {
 public:
   static constexpr size_t Enemies = 30;
@@ -90,11 +89,11 @@ public:
     if (!_projectiles || !_enemies) throw std::logic_error("the gameplay scene lacks its projectile or enemy manager");
     _kinds = Content::ConfigAssets().All<Gameplay::EnemyData>();
     _shot = &Engine::Templates::Get(Content::CombatTemplateNames::TurretProjectile);
-    Engine::GameObject* eye = Engine::GameObject::Create("TurretEye");
-    eye->GetTransform().SetPosition(Content::CampLayout::DefendEye);
-    eye->GetTransform().LookAt(Content::CampLayout::DefendEye + glm::vec3(0.0f, -0.15f, 1.0f));
-    eye->AddComponent<Engine::VirtualCamera>()->priority = 100;
+    auto* modes = Engine::SceneManager::FindObjectOfType<Gameplay::GameModeManager>();
+    if (!modes) throw std::logic_error("the gameplay scene lacks its mode manager");
+    modes->Change(Gameplay::GameMode::Protect); // once the intro has ended
     for (int i = 0; i < 600; ++i) Frame();
+    if (!modes->IsProtectMode()) throw std::logic_error("the run did not switch to Protect mode");
   }
 
   void Frame() {
