@@ -1,5 +1,6 @@
 #include "content/run/GameplayUi.h"
 
+#include "content/run/PauseScreens.h"
 #include "content/run/PowerUpUi.h"
 #include "content/run/RunScreens.h"
 #include "content/upgrades/UpgradeUi.h"
@@ -9,6 +10,8 @@
 #include "engine/ui/RectTransform.h"
 #include "gameplay/hero/JoystickScreen.h"
 #include "gameplay/hud/CrosshairScreen.h"
+#include "gameplay/hud/HowToPlayScreen.h"
+#include "gameplay/hud/PauseMenuScreen.h"
 #include "gameplay/hud/ResourceBalanceScreen.h"
 #include "gameplay/run/GameplayManager.h"
 #include "gameplay/tutorial/ProtectTutorialScreen.h"
@@ -40,6 +43,8 @@ std::vector<GameplayScreen> Screens() {
       {.Config = PowerUpSelectorScreenConfig(), .PausesPlay = true},
       {.Config = UIScreenConfigData::For<Gameplay::Upgrades::UpgradeScreen>(UpgradeScreenTemplate()),
        .PausesPlay = true},
+      {.Config = UIScreenConfigData::For<Gameplay::UI::PauseMenuScreen>(RunScreens::PauseMenu()), .PausesPlay = true},
+      {.Config = UIScreenConfigData::For<Gameplay::HowToPlayScreen>(RunScreens::HowToPlay()), .PausesPlay = true},
   };
 }
 

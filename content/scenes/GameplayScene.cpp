@@ -12,7 +12,6 @@
 #include "content/run/PowerUpUi.h"
 #include "content/run/RunCameras.h"
 #include "content/run/RunDriver.h"
-#include "content/scenes/SceneSwitch.h"
 #include "content/scenes/Scenes.h"
 #include "content/templates/combat/CombatTemplates.h"
 #include "content/templates/hero/HeroTemplates.h"
@@ -115,7 +114,6 @@ void RegisterGameplayScene() {
     options->generator = &generator;
     debug->AddComponent<Kiv::Injection::AutoInjector>()->Add(options);
     debug->SetActive(true);
-    GameObject::Create("Back")->AddComponent<SceneSwitch>()->back = "HomeScene";
   });
 }
 

@@ -5,8 +5,7 @@
 
 namespace Content {
 
-// The way back until the scene's real pause and exit screens land: Escape (the back button)
-// loads the back scene.
+// The world-map prototype's way home: Escape (the back button) loads the back scene.
 class SceneSwitch final : public Engine::Component {
 public:
   std::string back;

@@ -5,9 +5,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "gameplay/camp/CampHealthController.h"
 #include "gameplay/cave/IMapGenerator.h"
 #include "gameplay/cave/MapGenInfo.h"
+#include "gameplay/hud/HowToPlayScreen.h"
+#include "gameplay/hud/PauseMenuScreen.h"
 #include "gameplay/run/CameraBlendCompleteNotifier.h"
 #include "gameplay/run/GameInfo.h"
 #include "gameplay/run/GameModeManager.h"
@@ -57,6 +60,12 @@ void GameplayManager::OnReady() {
   PlayIntro();
 }
 
+void GameplayManager::Update() {
+  if (Engine::Input::BackPressed()) Back();
+}
+
+void GameplayManager::OnDestroy() { Engine::Time::SetTimeScale(1.0f); }
+
 void GameplayManager::RegisterStats() {
   RegisterBaseStats(*_statManager, *_campBaseStat, *_campStat);
   RegisterBaseStats(*_statManager, *_heroBaseStat, *_heroStat);
@@ -83,15 +92,28 @@ void GameplayManager::HookEndConditions() {
     _gameInfo->GameResult = GameResult::Lose;
     Engine::Log::Info("Run lost: the camp fell");
   });
+  auto& pause = _uiFrame->Get<UI::PauseMenuScreen>();
+  pause.OnHelp.Subscribe([this] { _uiFrame->Open<HowToPlayScreen>(); });
 }
 
+// Time stands still while any pausing screen is open, also when one opens over another.
 void GameplayManager::HookPauses() {
   _uiFrame->OnOpened.Subscribe([this](Kiv::UiFramework::UIScreen<>& screen) {
-    if (Pauses(screen.ScreenType())) Engine::Time::SetTimeScale(0.0f);
+    if (Pauses(screen.ScreenType()) && _openPauses++ == 0) Engine::Time::SetTimeScale(0.0f);
   });
   _uiFrame->OnClosed.Subscribe([this](Kiv::UiFramework::UIScreen<>& screen) {
-    if (Pauses(screen.ScreenType())) Engine::Time::SetTimeScale(1.0f);
+    if (Pauses(screen.ScreenType()) && --_openPauses == 0) Engine::Time::SetTimeScale(1.0f);
   });
+}
+
+void GameplayManager::Back() {
+  if (!_playing) return;
+  if (auto& help = _uiFrame->Get<HowToPlayScreen>(); help.IsOpened())
+    help.Close();
+  else if (auto& pause = _uiFrame->Get<UI::PauseMenuScreen>(); pause.IsOpened())
+    pause.Close();
+  else if (_openPauses == 0)
+    _uiFrame->Open<UI::PauseMenuScreen>();
 }
 
 bool GameplayManager::Pauses(Engine::TypeKey screen) const {
@@ -126,6 +148,7 @@ void GameplayManager::PlayIntro() {
 }
 
 void GameplayManager::PlayGame() {
+  _playing = true;
   for (Engine::TypeKey screen : playScreens) _uiFrame->Open(screen);
 }
 

@@ -26,6 +26,7 @@ class CampHealthController;
 class GameModeManager;
 class IGameplayConfig;
 class IMapGenerator;
+class WaveManager;
 struct GameInfo;
 namespace Stats {
 class CampStat;
@@ -43,7 +44,8 @@ class CameraBlendCompleteNotifier;
 
 // Drives one run from the moment the gameplay scene's injections are complete: registers the
 // stats, upgrades and talent modifiers, sets up the scene's screens and the pauses, generates
-// the cave and plays the intro, a blend from the intro shot to the dig camera; then play begins.
+// the cave and plays the intro, a blend from the intro shot to the dig camera; then play
+// begins. Pausing screens stop game time while any of them is open.
 class GameplayManager final : public Engine::Component, public Kiv::Injection::IInjectionReady {
   KIV_INJECTABLE(GameplayManager);
 
@@ -61,6 +63,11 @@ public:
   static constexpr IntVec2 TutorialDeposit{0, -1};
 
   void OnReady() override;
+  // Escape or the back gesture: closes the help or the pause menu, or opens the pause menu
+  // while nothing else holds play.
+  void Update() override;
+  // However the scene is left, game time runs again.
+  void OnDestroy() override;
 
 private:
   void RegisterStats();
@@ -71,6 +78,7 @@ private:
   void GenerateCave();
   void PlayIntro();
   void PlayGame();
+  void Back();
   bool Pauses(Engine::TypeKey screen) const;
 
   Engine::VirtualCamera* _introCamera = nullptr;
@@ -95,6 +103,9 @@ private:
 
   Engine::EventToken _introToken = 0;
   Engine::EventToken _campDeadToken = 0;
+  // Pausing screens open now: play runs again only when the last one closes.
+  int _openPauses = 0;
+  bool _playing = false;
 };
 
 KIV_INJECT_POINTS(GameplayManager, void, KIV_INJECT(_introCamera, InjectConstant::IntroCamera),
