@@ -23,8 +23,8 @@ template <typename T> bool ParseWhole(std::string_view text, T& value) {
 uint64_t Frames(const std::string& text) {
   uint64_t value = 0;
   if (!ParseWhole(text, value) || value > MaxFrames)
-    throw std::invalid_argument("--frames expects a whole number from 0 to " + std::to_string(MaxFrames) +
-                                " (a year at 60 frames a second), got " + Shown(text));
+    throw FlagError("--frames expects a whole number from 0 to " + std::to_string(MaxFrames) +
+                    " (a year at 60 frames a second), got " + Shown(text));
   return value;
 }
 
@@ -32,17 +32,16 @@ double Seconds(const std::string& text) {
   double value = 0.0;
   // from_chars reads "nan" and "inf" too; neither is a time the run can reach.
   if (!ParseWhole(text, value) || !std::isfinite(value) || value < 0.0 || value > MaxSeconds)
-    throw std::invalid_argument("--seconds expects a number of seconds from 0 to " +
-                                std::to_string(static_cast<uint64_t>(MaxSeconds)) + " (a year of game time), got " +
-                                Shown(text));
+    throw FlagError("--seconds expects a number of seconds from 0 to " +
+                    std::to_string(static_cast<uint64_t>(MaxSeconds)) + " (a year of game time), got " + Shown(text));
   return value;
 }
 
 uint64_t Seed(const std::string& text) {
   uint64_t value = 0;
   if (!ParseWhole(text, value))
-    throw std::invalid_argument("--seed expects a whole number from 0 to " +
-                                std::to_string(std::numeric_limits<uint64_t>::max()) + ", got " + Shown(text));
+    throw FlagError("--seed expects a whole number from 0 to " + std::to_string(std::numeric_limits<uint64_t>::max()) +
+                    ", got " + Shown(text));
   return value;
 }
 
@@ -52,9 +51,9 @@ void Size(const std::string& text, Options& o) {
   if (x == std::string::npos || !ParseWhole(std::string_view(text).substr(0, x), w) ||
       !ParseWhole(std::string_view(text).substr(x + 1), h) || w < MinWindowWidth || w > MaxWindowWidth ||
       h < MinWindowHeight || h > MaxWindowHeight)
-    throw std::invalid_argument("--size expects WIDTHxHEIGHT from " + std::to_string(MinWindowWidth) + "x" +
-                                std::to_string(MinWindowHeight) + " to " + std::to_string(MaxWindowWidth) + "x" +
-                                std::to_string(MaxWindowHeight) + ", got " + Shown(text));
+    throw FlagError("--size expects WIDTHxHEIGHT from " + std::to_string(MinWindowWidth) + "x" +
+                    std::to_string(MinWindowHeight) + " to " + std::to_string(MaxWindowWidth) + "x" +
+                    std::to_string(MaxWindowHeight) + ", got " + Shown(text));
   o.Width = w;
   o.Height = h;
   o.SizeGiven = true;
@@ -65,7 +64,7 @@ std::string Scene(const std::string& text) {
   if (std::find(names.begin(), names.end(), text) != names.end()) return text;
   std::string list;
   for (const std::string& name : names) list += (list.empty() ? "" : ", ") + name;
-  throw std::invalid_argument("--scene expects one of " + list + ", got " + Shown(text));
+  throw FlagError("--scene expects one of " + list + ", got " + Shown(text));
 }
 
 // An empty folder name would quietly mean "the usual place", which is what the flag is there
@@ -73,19 +72,19 @@ std::string Scene(const std::string& text) {
 std::string DataDir(const std::string& text) {
   std::error_code ec;
   if (text.empty() || (std::filesystem::exists(text, ec) && !std::filesystem::is_directory(text, ec)))
-    throw std::invalid_argument("--data-dir expects a folder (it is made when missing), got " + Shown(text));
+    throw FlagError("--data-dir expects a folder (it is made when missing), got " + Shown(text));
   return text;
 }
 
 std::string AssetsDir(const std::string& text) {
   std::error_code ec;
   if (text.empty() || !std::filesystem::is_directory(text, ec))
-    throw std::invalid_argument("--assets expects an existing folder, got " + Shown(text));
+    throw FlagError("--assets expects an existing folder, got " + Shown(text));
   return text;
 }
 
 std::string FileName(const std::string& flag, const std::string& text) {
-  if (text.empty()) throw std::invalid_argument(flag + " expects a file name, got ''");
+  if (text.empty()) throw FlagError(flag + " expects a file name, got ''");
   return text;
 }
 } // namespace
@@ -101,6 +100,7 @@ const char* UsageText() {
          "  --scene NAME       start in scene NAME (BootScene, HomeScene, GameplayScene, WorldScene)\n"
          "  --size WxH         window size in pixels (320x240 to 7680x4320; default 1280x720, or the\n"
          "                     size the window had when the last windowed run closed)\n"
+         "  --chapter N        start a run of chapter N (1 to the number of chapters) in GameplayScene\n"
          "  --screenshot FILE  after the last frame (--frames), write it to FILE as PNG\n"
          "  --autoplay         a bot plays through the same input paths as a finger\n"
          "  --autoplay=dig-only  the bot digs and hauls but never defends nor spends\n"
@@ -113,10 +113,10 @@ Options ParseOptions(const std::vector<std::string>& args) {
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     auto value = [&]() -> const std::string& {
-      if (i + 1 >= args.size()) throw std::invalid_argument(a + " expects a value");
+      if (i + 1 >= args.size()) throw FlagError(a + " expects a value");
       const std::string& v = args[++i];
       // "--scene --headless" is a forgotten value, not a scene called "--headless".
-      if (v.starts_with("--")) throw std::invalid_argument(a + " expects a value, got the flag " + Shown(v));
+      if (v.starts_with("--")) throw FlagError(a + " expects a value, got the flag " + Shown(v));
       return v;
     };
     if (a == "--headless")
@@ -126,7 +126,7 @@ Options ParseOptions(const std::vector<std::string>& args) {
     else if (a == "--autoplay=dig-only")
       o.Autoplay = Options::AutoplayMode::DigOnly;
     else if (a.starts_with("--autoplay="))
-      throw std::invalid_argument("--autoplay expects no value or =dig-only, got " + Shown(a));
+      throw FlagError("--autoplay expects no value or =dig-only, got " + Shown(a));
     else if (a == "--help" || a == "-h")
       o.Help = true;
     else if (a == "--frames")
@@ -143,13 +143,26 @@ Options ParseOptions(const std::vector<std::string>& args) {
       o.AssetsDir = AssetsDir(value());
     else if (a == "--scene")
       o.Scene = Scene(value());
+    else if (a == "--chapter")
+      o.Chapter = value();
     else if (a == "--screenshot")
       o.Screenshot = FileName(a, value());
     else
-      throw std::invalid_argument("unknown option " + Shown(a) + " (see --help)");
+      throw FlagError("unknown option " + Shown(a) + " (see --help)");
   }
-  if (!o.Screenshot.empty() && o.Headless) throw std::invalid_argument("--screenshot needs a window; drop --headless");
+  if (!o.Screenshot.empty() && o.Headless) throw FlagError("--screenshot needs a window; drop --headless");
+  if (o.Chapter && !o.Scene.empty() && o.Scene != "GameplayScene")
+    throw FlagError("--chapter starts a run in GameplayScene; it cannot start in " + Shown(o.Scene));
   return o;
+}
+
+std::optional<int> ChapterIndex(const Options& options, int chapterCount) {
+  if (!options.Chapter) return std::nullopt;
+  int number = 0;
+  if (!ParseWhole(*options.Chapter, number) || number < 1 || number > chapterCount)
+    throw FlagError("--chapter expects a chapter from 1 to " + std::to_string(chapterCount) + ", got " +
+                    Shown(*options.Chapter));
+  return number - 1;
 }
 
 } // namespace App

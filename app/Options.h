@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@ struct Options {
   std::string AssetsDir;
   std::string Scene;
   std::string Screenshot;
+  // --chapter N as typed: only the chapter catalogue, read later, tells which N exist.
+  std::optional<std::string> Chapter;
   int Width = 1280;
   int Height = 720;
   bool SizeGiven = false; // --size was passed: it wins over the remembered window size
@@ -34,7 +37,18 @@ inline constexpr int MinWindowWidth = 320, MinWindowHeight = 240, MaxWindowWidth
 inline constexpr double MaxSeconds = 365.0 * 24 * 60 * 60;
 inline constexpr uint64_t MaxFrames = static_cast<uint64_t>(MaxSeconds) * 60;
 
-// Throws std::invalid_argument with a one-line message on a bad flag or value, so a bad
+// A bad flag or value: a one-line message, exit code 2.
+class FlagError : public std::invalid_argument {
+public:
+  using std::invalid_argument::invalid_argument;
+};
+
+// The 0-based chapter --chapter names, or none without the flag. Throws FlagError for a value
+// that is no chapter from 1 to chapterCount; the runner asks once the configuration is loaded,
+// before anything starts.
+std::optional<int> ChapterIndex(const Options& options, int chapterCount);
+
+// Throws FlagError with a one-line message on a bad flag or value, so a bad
 // command line is refused before anything starts. Scene names are checked against the scenes
 // the game registers.
 Options ParseOptions(const std::vector<std::string>& args);

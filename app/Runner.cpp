@@ -6,6 +6,7 @@
 #include "content/Content.h"
 #include "content/Services.h"
 #include "content/config/ConfigAssets.h"
+#include "content/project/ProjectTemplate.h"
 #include "engine/core/Application.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Log.h"
@@ -18,11 +19,14 @@
 #include "engine/platform/Prefs.h"
 #include "engine/render/RenderSystem.h"
 #include "frame/InjectionContainer.h"
+#include "home/ChapterConfigData.h"
 
 #include <chrono>
 #include <cstdio>
 #include <exception>
+#include <optional>
 #include <stdexcept>
+#include <vector>
 
 namespace App {
 namespace {
@@ -56,6 +60,27 @@ void PrintAutoplaySummary(const Autoplay::AutoplaySummary& summary, std::chrono:
   std::string line = summary.ToJson(Engine::Time::FrameCount(), Engine::Time::TimeSinceStart(), wall);
   std::printf("%s\n", line.c_str());
   std::fflush(stdout);
+}
+
+// Loads the configuration and judges --chapter by its catalogue. The lines logged meanwhile
+// wait for the verdict: a bad flag is one line on stderr, like every other bad flag.
+std::optional<int> LoadConfiguration(const Options& options) {
+  std::optional<Engine::LogCapture> held(std::in_place);
+  const auto release = [&held] {
+    const std::vector<Engine::LogLine> lines = held->Lines();
+    held.reset();
+    for (const Engine::LogLine& line : lines) Engine::Log::Write(line.Level, line.Text);
+  };
+  try {
+    Content::LoadConfigAssets(Content::ConfigDirectory());
+  } catch (...) {
+    release();
+    throw;
+  }
+  const auto& chapters = Content::ConfigAssets().Get<Home::ChapterConfigData>("chapters").Chapters();
+  const std::optional<int> chapter = ChapterIndex(options, static_cast<int>(chapters.size()));
+  release();
+  return chapter;
 }
 
 // Ends the run on every way out of Run, a fatal error included: the runtime goes down first
@@ -97,19 +122,23 @@ int Run(const Options& options) {
   if (options.Seed) Engine::Random::Seed(*options.Seed);
 
   // Configuration errors stop start-up before any window opens.
-  Content::LoadConfigAssets(Content::ConfigDirectory());
+  const std::optional<int> chapter = LoadConfiguration(options);
   Platform platform(options);
   Teardown teardown;
   Engine::Application::SetHeadless(platform.Headless());
   Content::InstallServices();
 
   Content::RegisterAll();
+  Content::SetFirstRunChapter(chapter.value_or(0));
   // The bot comes first so that it sees the first scene from its start.
   Engine::Handle<Autoplay::AutoplayBot> bot;
   if (options.Autoplay != Options::AutoplayMode::Off)
     bot = &Autoplay::AutoplayBot::Create(Kiv::Injection::InjectionContainer::Instance().SharedInjector(),
                                          options.Autoplay == Options::AutoplayMode::DigOnly);
-  Engine::SceneManager::LoadSceneNow(options.Scene.empty() ? Content::BootSceneName : options.Scene);
+  const std::string firstScene = chapter                 ? "GameplayScene"
+                                 : options.Scene.empty() ? Content::BootSceneName
+                                                         : options.Scene;
+  Engine::SceneManager::LoadSceneNow(firstScene);
 
   const auto wallStart = std::chrono::steady_clock::now();
   RunFrames(options, platform);

@@ -23,6 +23,10 @@ int main(int argc, char** argv) {
   }
   try {
     return App::Run(options);
+  } catch (const App::FlagError& e) {
+    // A flag only the configuration can judge (--chapter).
+    std::fprintf(stderr, "driller: %s\n", e.what());
+    return 2;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "driller: fatal: %s\n", Engine::Log::Escape(e.what()).c_str());
     return 1;

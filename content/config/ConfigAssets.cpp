@@ -2,6 +2,7 @@
 
 #include "content/config/camp/CampReader.h"
 #include "content/config/cave/CaveReader.h"
+#include "content/config/chapters/ChapterReader.h"
 #include "content/config/combat/WeaponReader.h"
 #include "content/config/enemies/EnemyReader.h"
 #include "content/config/hero/HeroReader.h"
@@ -38,7 +39,7 @@ void AddBuiltIns(ConfigRegistry& registry) {
 }
 } // namespace
 
-const std::array<ConfigFamily, 11> ConfigFamilies = {{
+const std::array<ConfigFamily, 12> ConfigFamilies = {{
     {"gameplay", ReadGameplay},
     {"currencies", Gameplay::Data::CurrencyConfigData::Read},
     {"powerups", ReadPowerUps},
@@ -50,6 +51,7 @@ const std::array<ConfigFamily, 11> ConfigFamilies = {{
     {"weapons", ReadWeapons},
     {"enemies", ReadEnemies},
     {"waves", ReadWaves},
+    {"chapters", ReadChapters},
 }};
 
 void LoadConfigAssets(const std::filesystem::path& directory) {

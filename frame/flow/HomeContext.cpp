@@ -1,5 +1,6 @@
 #include "frame/flow/HomeContext.h"
 
+#include "home/ChapterConfigData.h"
 #include "home/ChapterModel.h"
 #include "lib/ui/UIFrame.h"
 
@@ -8,6 +9,7 @@ namespace Home {
 void HomeContext::OnInjectStart() {
   InstantiateAndBind<Kiv::UiFramework::UIFrame>();
   InstantiateAndBind<ChapterModel>();
+  if (chapterConfigData) Bind(chapterConfigData);
 }
 
 } // namespace Home

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "home/ChapterRun.h"
 
 #include <stdexcept>
 
@@ -28,7 +29,8 @@ void ProjectContext::OnInjectStart() {
   InjectAndBind(_currencyModel.get());
   InjectAndBind(_talentModel.get());
   Bind(saveManager);
-  InstantiateAndBind<Gameplay::GameInfo>();
+  auto* gameInfo = InstantiateAndBind<Gameplay::GameInfo>();
+  if (chapterConfigData) Home::PrepareChapterRun(*gameInfo, *chapterConfigData, firstRunChapter);
   Bind<Kiv::Pyrrel::IPyrrel>(lantraWrapper);
 }
 

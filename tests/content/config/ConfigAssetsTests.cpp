@@ -16,10 +16,13 @@
 #include "gameplay/powerups/PowerUpData.h"
 #include "gameplay/stats/HeroStat.h"
 #include "gameplay/tiles/DrillSettings.h"
+#include "home/ChapterConfigData.h"
 #include "lib/config/ConfigError.h"
+#include "lib/currency/CurrencyData.h"
 
 #include <algorithm>
 #include <filesystem>
+#include <fmt/format.h>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <map>
@@ -355,6 +358,16 @@ TEST_F(ConfigAssetsTest, EveryNumericFieldIsBounded) {
        "waves.json: field 'waves[1].maxIntervalTime' has value 601, expected between 0 and 600"},
       {"waves", "/waves/2/enemyTable/0/weight", 1000001,
        "waves.json: field 'waves[2].enemyTable[0].weight' has value 1000001, expected between 0 and 1000000"},
+      {"chapters", "/baseEnemyHpMultiplier", 101,
+       "chapters.json: field 'baseEnemyHpMultiplier' has value 101, expected between 0 and 100"},
+      {"chapters", "/baseEnemyAttackPowerMultiplier", -1,
+       "chapters.json: field 'baseEnemyAttackPowerMultiplier' has value -1, expected between 0 and 100"},
+      {"chapters", "/chapters/1/mapSize", -1,
+       "chapters.json: field 'chapters[1].mapSize' has value -1, expected between 0 and 1000"},
+      {"chapters", "/chapters/2/rewards/0/quantity", -1,
+       "chapters.json: field 'chapters[2].rewards[0].quantity' has value -1, expected between 0 and 1000000"},
+      {"chapters", "/chapters/0/sprite", "dragon",
+       "chapters.json: field 'chapters[0].sprite' has value \"dragon\", expected one of the game's icons"},
       // A deeply nested value is shown cut, not dumped whole; one nested 100,000 deep is
       // refused as the file is read, before it can exhaust the stack.
       {"cave", "/generator/verticalWalkCount", nullptr,
@@ -407,6 +420,8 @@ TEST_F(ConfigAssetsTest, UnknownNamesNameFileFieldAndName) {
       {"enemies", "/kinds/0/spawnArea", "Moon", "enemies.json: kinds[0].spawnArea: no spawn area type named 'Moon'"},
       {"waves", "/waves/1/enemyTable/1/enemy", "Goblin",
        "waves.json: waves[1].enemyTable[1].enemy: no enemy kind named 'Goblin'"},
+      {"chapters", "/chapters/3/rewards/0/currency", "gems",
+       "chapters.json: chapters[3].rewards[0].currency: no currency named 'gems'"},
   };
   for (const Case& c : cases) {
     Replace(c.Family, c.Pointer, c.Name);
@@ -414,6 +429,55 @@ TEST_F(ConfigAssetsTest, UnknownNamesNameFileFieldAndName) {
     Restore(c.Family);
   }
   EXPECT_EQ(ErrorOfLoad(), "no error");
+}
+
+// A chapter's run looks its objective up by index and its cave size by place in cave.json, and
+// the run start needs a chapter to play: each must exist.
+TEST_F(ConfigAssetsTest, ChaptersNameObjectivesAndCavesThatExist) {
+  const std::string file = (_dir / "chapters.json").generic_string() + ": ";
+  Replace("chapters", "/chapters", Json::array());
+  EXPECT_EQ(ErrorOfLoad(), file + "field 'chapters' has value [], expected a list of 1 to 1000 chapters");
+  Replace("chapters", "/chapters/1/mapSize", 7);
+  EXPECT_EQ(ErrorOfLoad(), file + "chapters[1].mapSize: no map size named '7'");
+  Restore("chapters");
+
+  // The shipped objective list when there is one, else a stand-in of eight.
+  if (!fs::exists(_dir / "objectives.json")) {
+    Json objectives = Json::array();
+    for (int i = 0; i < 8; ++i) objectives.push_back(Json::object());
+    std::ofstream(_dir / "objectives.json") << Json{{"objectives", objectives}};
+  }
+  const size_t count = Json::parse(std::ifstream(_dir / "objectives.json"))["objectives"].size();
+  const std::string expected =
+      fmt::format("an index into the {} objectives of objectives.json (0 to {})", count, count - 1);
+  for (const int index : {int(count), -1}) {
+    Replace("chapters", "/chapters/3/objective", index);
+    EXPECT_EQ(ErrorOfLoad(),
+              file + fmt::format("field 'chapters[3].objective' has value {}, expected {}", index, expected));
+  }
+  Restore("chapters");
+  EXPECT_EQ(ErrorOfLoad(), "no error");
+}
+
+// The shipped catalogue: eight chapters or more, each tougher and better paid than the one before.
+TEST(ShippedChaptersTest, DifficultyAndRewardsRiseChapterByChapter) {
+  Content::LoadConfigAssets(Content::ConfigDirectory());
+  const auto& config = Content::ConfigAssets().Get<Home::ChapterConfigData>("chapters");
+  ASSERT_GE(config.Chapters().size(), 8u);
+  EXPECT_GT(config.EnemyHpMultiplier(config.LastChapterIndex()), 2.0f);
+  EXPECT_GT(config.EnemyAttackPowerMultiplier(config.LastChapterIndex()), 2.0f);
+  int lastCoins = 0;
+  for (int i = 0; i <= config.LastChapterIndex(); ++i) {
+    const Home::ChapterData& chapter = config.Chapters()[size_t(i)];
+    if (i > 0) {
+      EXPECT_GE(config.EnemyHpMultiplier(i), config.EnemyHpMultiplier(i - 1)) << chapter.Title;
+      EXPECT_GE(config.EnemyAttackPowerMultiplier(i), config.EnemyAttackPowerMultiplier(i - 1)) << chapter.Title;
+    }
+    ASSERT_EQ(chapter.Rewards().size(), 1u) << chapter.Title;
+    EXPECT_EQ(chapter.Rewards()[0].CurrencyData->Uid, "coin");
+    EXPECT_GT(chapter.Rewards()[0].Quantity, lastCoins) << chapter.Title;
+    lastCoins = chapter.Rewards()[0].Quantity;
+  }
 }
 
 // A second enemy kind of a name would make references to it ambiguous, and a template serves
@@ -490,6 +554,10 @@ TEST_F(ConfigAssetsTest, DepositCurvesMustFitEveryReachableRoom) {
   Json json = Json::parse(std::ifstream(_dir / "cave.json"));
   json["mapSizes"] = Json::array({{{"width", 40}, {"height", 120}}});
   std::ofstream(_dir / "cave.json") << json.dump(2);
+  // The chapters then all play the one cave size left.
+  Json chapters = Json::parse(std::ifstream(_dir / "chapters.json"));
+  for (Json& chapter : chapters["chapters"]) chapter.erase("mapSize");
+  std::ofstream(_dir / "chapters.json") << chapters.dump(2);
   EXPECT_EQ(ErrorOfLoad(), "no error");
 }
 
