@@ -16,6 +16,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSounds.h"
 #include "frame/AutoInjector.h"
+#include "gameplay/run/GameInfo.h"
+#include "home/ChapterRun.h"
 
 namespace Content {
 namespace {
@@ -45,7 +47,10 @@ void HomeUiRoot::OnReady() {
   };
   _frame->Initialize(_settings);
   Home::HomeScreen& home = _frame->Open<Home::HomeScreen>();
-  home.OnPlay.Subscribe([] { Engine::SceneManager::LoadScene("GameplayScene"); });
+  home.OnPlay.Subscribe([this] {
+    Home::PrepareChapterRun(*_gameInfo, *_chapterConfigData, _gameInfo->chapterIndex);
+    Engine::SceneManager::LoadScene("GameplayScene");
+  });
   home.OnSettings.Subscribe([this] { _frame->Open<Home::SettingsScreen>(); });
   InstallClickSound();
 }

@@ -5,10 +5,18 @@
 #include "lib/ui/UIFrame.h"
 #include "lib/ui/UISettingsData.h"
 
+namespace Gameplay {
+struct GameInfo;
+}
+namespace Home {
+struct ChapterConfigData;
+}
+
 namespace Content {
 
 // Keeps the home scene's screen settings for the scene's lifetime and plays the UI click
-// sound; the screen frame is the scene context's.
+// sound; the screen frame is the scene context's. Play starts a fresh run of the chapter the
+// hand-over record was last prepared for.
 class HomeUiRoot : public Engine::Component, public Kiv::Injection::IInjectionReady {
   KIV_INJECTABLE(HomeUiRoot);
 
@@ -22,7 +30,9 @@ private:
 
   Kiv::UiFramework::UISettingsData _settings;
   Kiv::UiFramework::UIFrame* _frame = nullptr;
+  Gameplay::GameInfo* _gameInfo = nullptr;
+  const Home::ChapterConfigData* _chapterConfigData = nullptr;
 };
-KIV_INJECT_POINTS(HomeUiRoot, void, KIV_INJECT(_frame));
+KIV_INJECT_POINTS(HomeUiRoot, void, KIV_INJECT(_frame), KIV_INJECT(_gameInfo), KIV_INJECT(_chapterConfigData));
 
 } // namespace Content

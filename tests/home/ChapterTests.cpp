@@ -1,4 +1,5 @@
 #include "content/config/ConfigAssets.h"
+#include "content/home/HomeScreen.h"
 #include "content/project/ProjectTemplate.h"
 #include "engine/core/Log.h"
 #include "engine/platform/DataFolder.h"
@@ -9,6 +10,7 @@
 #include "home/ChapterRun.h"
 #include "lib/currency/CurrencyData.h"
 #include "lib/save/SaveManager.h"
+#include "lib/ui/UIFrame.h"
 #include "tests/support/HeadlessGame.h"
 
 #include <fmt/format.h>
@@ -166,6 +168,25 @@ TEST(FirstRunChapterTest, ARunEnteredDirectlyPlaysTheChosenChapter) {
           log.Contains(Engine::LogLevel::Info, fmt::format("Cave generated: {}x{}", cave->width, cave->height)));
     }
   }
+}
+
+// Home's Play starts the chapter prepared last afresh: its full rewards again and no result yet.
+TEST(FirstRunChapterTest, PlayAtHomeReplaysThePreparedChapterAfresh) {
+  HeadlessGame game("home-play-chapter");
+  Content::SetFirstRunChapter(2);
+  HeadlessGame::Load("HomeScene");
+  HeadlessGame::Frames(2);
+  GameInfo* info = HeadlessGame::Injector().Get<GameInfo>();
+  ASSERT_NE(info, nullptr);
+  info->GameResult = GameResult::Lose;
+  info->rewards.clear();
+  HeadlessGame::Injector().Get<Kiv::UiFramework::UIFrame>()->Get<Home::HomeScreen>().OnPlay.Raise();
+  HeadlessGame::Frames(2);
+  EXPECT_EQ(HeadlessGame::ActiveScene(), "GameplayScene");
+  EXPECT_EQ(info->chapterIndex, 2);
+  EXPECT_FALSE(info->GameResult.has_value());
+  EXPECT_EQ(info->rewards.size(),
+            Content::ConfigAssets().Get<Home::ChapterConfigData>("chapters").Chapters()[2].Rewards().size());
 }
 
 } // namespace

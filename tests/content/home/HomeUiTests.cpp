@@ -16,6 +16,8 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "frame/InjectionContainer.h"
+#include "gameplay/run/GameInfo.h"
+#include "home/ChapterConfigData.h"
 #include "lib/ui/UIFrame.h"
 #include "tests/support/HiddenWindow.h"
 
@@ -29,7 +31,7 @@ using namespace Engine;
 namespace {
 
 // The home scene's UI in a real window of either shape, with preferences in a scratch folder;
-// the test binds the frame the home context would.
+// the test binds the frame and the chapters the home context would, and the hand-over record.
 class HomeUiTest : public ::testing::TestWithParam<glm::ivec2> {
 protected:
   void SetUp() override {
@@ -42,6 +44,8 @@ protected:
     Tweens::Install();
     SceneManager::Register("GameplayScene", [](Scene&) {});
     Kiv::Injection::InjectionContainer::Instance().Injector().Bind(&_frame);
+    Kiv::Injection::InjectionContainer::Instance().Injector().Bind(&_gameInfo);
+    Kiv::Injection::InjectionContainer::Instance().Injector().Bind(&_chapters);
     SceneManager::Register("HomeScene", [](Scene&) { Content::BuildHomeUi(); });
     SceneManager::LoadSceneNow("HomeScene");
     Frames(2);
@@ -72,6 +76,8 @@ protected:
 
   std::filesystem::path _data;
   Kiv::UiFramework::UIFrame _frame;
+  Gameplay::GameInfo _gameInfo;
+  Home::ChapterConfigData _chapters{{{"One", "star", 3, nullptr, {}}}};
 };
 
 TEST_P(HomeUiTest, HomeScreenFitsTheScreenAndPlayLoadsTheGameplayScene) {
@@ -89,8 +95,11 @@ TEST_P(HomeUiTest, HomeScreenFitsTheScreenAndPlayLoadsTheGameplayScene) {
   }
   bool loaded = false;
   SceneManager::OnSceneLoaded().Subscribe([&](Scene& s) { loaded = s.Name() == "GameplayScene"; });
+  _gameInfo.GameResult = Gameplay::GameResult::Win;
   Tap(Centre(*home.playButton.Get()));
   EXPECT_TRUE(loaded);
+  EXPECT_EQ(_gameInfo.objectiveIndex, 3);
+  EXPECT_FALSE(_gameInfo.GameResult.has_value());
 }
 
 TEST_P(HomeUiTest, SettingsStoreVolumesAndVibrationAndCloseAgain) {
