@@ -1,11 +1,12 @@
-// The kill test's target: saves the player and currency records through the real save
-// manager as fast as it can, each write with higher values than the one before.
+// The kill test's target: saves the player, currency and chapter records through the real
+// save manager as fast as it can, each write with higher values than the one before.
 //   save_churn DIR          churn until killed, continuing from the records in DIR
 //   save_churn --check DIR  load DIR as the game would and print the values as one JSON line;
 //                           exit 1 when anything did not load cleanly (an error, the backup
 //                           standing in for the current file, or a backup that is not a record)
 #include "engine/core/Log.h"
 #include "engine/platform/DataFolder.h"
+#include "home/ChapterModel.h"
 #include "home/PlayerModel.h"
 #include "lib/currency/CurrencyModel.h"
 #include "lib/save/FileReadWriter.h"
@@ -21,10 +22,12 @@ struct Models {
   Kiv::Save::SaveManager Manager;
   std::shared_ptr<Home::PlayerModel> Player = std::make_shared<Home::PlayerModel>();
   std::shared_ptr<Kiv::Currency::CurrencyModel> Coins = std::make_shared<Kiv::Currency::CurrencyModel>();
+  std::shared_ptr<Home::ChapterModel> Chapters = std::make_shared<Home::ChapterModel>();
 
   Models() {
     Manager.TryLoad(Player, nullptr, "player");
     Manager.TryLoad(Coins, nullptr, "currencies");
+    Manager.TryLoad(Chapters, nullptr, "chapters");
   }
 
   int Level() { return static_cast<Home::PlayerSave&>(Player->Save()).Level; }
@@ -44,9 +47,9 @@ bool BackupParses(const std::string& key) {
 int Check() {
   Engine::LogCapture log(true);
   Models m;
-  std::printf("{\"Level\":%d,\"coin\":%.1f,\"iron\":%.1f}\n", m.Level(), m.Coins->GetValue("coin"),
-              m.Coins->GetValue("iron"));
-  const bool backups = BackupParses("player") & BackupParses("currencies");
+  std::printf("{\"Level\":%d,\"coin\":%.1f,\"iron\":%.1f,\"TopChapterIndex\":%d}\n", m.Level(),
+              m.Coins->GetValue("coin"), m.Coins->GetValue("iron"), m.Chapters->ChapterSave().TopChapterIndex);
+  const bool backups = BackupParses("player") & BackupParses("currencies") & BackupParses("chapters");
   return backups && log.Count(Engine::LogLevel::Warning) + log.Count(Engine::LogLevel::Error) == 0 ? 0 : 1;
 }
 
@@ -57,6 +60,7 @@ int Check() {
     m.Player->CreateNew(); // raises the change, so the record is written
     m.Coins->ChangeCurrency("coin", 1.0f);
     m.Coins->ChangeCurrency("iron", 2.0f);
+    m.Chapters->ChangeTopChapter(m.Chapters->ChapterSave().TopChapterIndex + 1);
     m.Manager.Save();
   }
 }

@@ -62,7 +62,7 @@ killed_mid_write() { [ -n "$(find "$1" -name '*.tmp*' -newer "$work/started" 2>/
 
 churn_dir="$work/churn"
 mkdir -p "$churn_dir"
-last='{"Level":0,"coin":0,"iron":0}'
+last='{"Level":0,"coin":0,"iron":0,"TopChapterIndex":0}'
 churn_round() {
   kill_during 30 250 "$churn" "$churn_dir"
   churn_kills=$((churn_kills + 1))
@@ -73,7 +73,7 @@ churn_round() {
     fail "$round" "the saves do not load cleanly: $(head -c 300 "$work/check.log")"
     return
   fi
-  for field in Level coin iron; do
+  for field in Level coin iron TopChapterIndex; do
     local before after
     before=$(grep -o "\"$field\":[0-9.]*" <<<"$last" | cut -d: -f2)
     after=$(grep -o "\"$field\":[0-9.]*" <<<"$now" | cut -d: -f2)
