@@ -1,22 +1,14 @@
 #include "content/run/CampBody.h"
 
-#include "content/home/UiBuild.h"
 #include "content/run/CampLayout.h"
-#include "content/run/HealthBarUpgradeRefresh.h"
 #include "content/templates/Layers.h"
 #include "content/templates/Looks.h"
 #include "content/templates/TemplateSounds.h"
 #include "content/templates/combat/CombatTemplates.h"
-#include "content/templates/enemies/HealthBarLooks.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/SceneManager.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Layers.h"
 #include "engine/render/Meshes.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Label.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Slider.h"
 #include "frame/AutoBinder.h"
 #include "frame/AutoInjector.h"
 #include "gameplay/camp/CampHealthController.h"
@@ -24,9 +16,6 @@
 #include "gameplay/combat/CollisionRegister.h"
 #include "lib/audio/AudioData.h"
 #include "lib/feedback/CameraShakeData.h"
-#include "lib/ui/HealthSliderBar.h"
-
-#include <stdexcept>
 
 namespace Content {
 namespace {
@@ -77,30 +66,6 @@ void AddBattlefieldFloor() {
   go->AddComponent<Engine::BoxCollider>()->SetSize({400.0f, 1.0f, farZ - nearZ});
 }
 
-// The bar under the resource balances in the screen's top left corner, with the camp's
-// health in figures.
-void AddCampHealthBar(Gameplay::CampHealthController& camp) {
-  auto* canvas = Engine::SceneManager::FindObjectOfType<Engine::Canvas>(true);
-  if (!canvas) throw std::logic_error("The camp's health bar needs the scene's canvas");
-  Engine::RectTransform& root = UiBuild::Node(canvas->GetTransform(), "CampHealthBar");
-  root.anchorMin = root.anchorMax = root.pivot = {0.0f, 1.0f};
-  root.anchoredPosition = {24.0f, -74.0f};
-  root.sizeDelta = {320.0f, 32.0f};
-  Engine::Slider& slider = AddHealthSlider(root.GetTransform(), {0.35f, 0.85f, 0.35f, 1.0f}, 10.0f);
-  Engine::Label& caption =
-      UiBuild::Text(root.GetTransform(), "CAMP", 20.0f, {1, 1, 1, 1}, true, Engine::TextAnchor::MiddleLeft);
-  caption.Rect().Stretch().sizeDelta = {-28.0f, 0.0f};
-  Engine::Label& figures =
-      UiBuild::Text(root.GetTransform(), "", 20.0f, {1, 1, 1, 1}, true, Engine::TextAnchor::MiddleRight);
-  figures.Rect().Stretch().sizeDelta = {-28.0f, 0.0f};
-  auto* bar = root.GetGameObject().AddComponent<Kiv::UI::HealthSliderBar>();
-  bar->slider = &slider;
-  bar->healthText = &figures;
-  bar->Initialize(camp);
-  auto* refresh = root.GetGameObject().AddComponent<HealthBarUpgradeRefresh>();
-  refresh->bar = bar;
-  root.GetGameObject().AddComponent<Kiv::Injection::AutoInjector>()->Add(refresh);
-}
 } // namespace
 
 void BuildCampBody() {
@@ -119,7 +84,6 @@ void BuildCampBody() {
   feedback->hitShake = &CampHitShake();
   AddPalisadeLooks(go->GetTransform());
   AddBattlefieldFloor();
-  AddCampHealthBar(*camp);
   go->AddComponent<Kiv::Injection::AutoBinder>()->Add(camp);
   go->AddComponent<Kiv::Injection::AutoInjector>()->Add(camp).Add(registration);
   go->SetActive(true);

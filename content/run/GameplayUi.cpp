@@ -1,5 +1,6 @@
 #include "content/run/GameplayUi.h"
 
+#include "content/run/HudScreens.h"
 #include "content/run/PauseScreens.h"
 #include "content/run/PowerUpUi.h"
 #include "content/run/RunScreens.h"
@@ -9,10 +10,12 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "gameplay/hero/JoystickScreen.h"
+#include "gameplay/hud/CarrySizeInfoScreen.h"
 #include "gameplay/hud/CrosshairScreen.h"
+#include "gameplay/hud/DamageVignetteScreen.h"
+#include "gameplay/hud/GameInfoScreen.h"
 #include "gameplay/hud/HowToPlayScreen.h"
 #include "gameplay/hud/PauseMenuScreen.h"
-#include "gameplay/hud/ResourceBalanceScreen.h"
 #include "gameplay/run/GameplayManager.h"
 #include "gameplay/tutorial/ProtectTutorialScreen.h"
 #include "gameplay/upgrades/UpgradeBadgeScreen.h"
@@ -36,8 +39,11 @@ std::vector<GameplayScreen> Screens() {
       {.Config = UIScreenConfigData::For<Gameplay::Upgrades::UpgradeBadgeScreen>(UpgradeBadgeScreenTemplate()),
        .OpensAtPlay = true},
       {.Config = UIScreenConfigData::For<Gameplay::JoystickScreen>(RunScreens::Joystick()), .OpensAtPlay = true},
-      {.Config = UIScreenConfigData::For<Gameplay::UI::ResourceBalanceScreen>(RunScreens::ResourceBalance()),
+      {.Config = UIScreenConfigData::For<Gameplay::UI::DamageVignetteScreen>(HudScreens::DamageVignette()),
        .OpensAtPlay = true},
+      {.Config = UIScreenConfigData::For<Gameplay::UI::CarrySizeInfoScreen>(HudScreens::CarrySizeInfo()),
+       .OpensAtPlay = true},
+      {.Config = UIScreenConfigData::For<Gameplay::UI::GameInfoScreen>(HudScreens::GameInfo()), .OpensAtPlay = true},
       {.Config = UIScreenConfigData::For<Gameplay::UI::CrosshairScreen>(RunScreens::Crosshair())},
       {.Config = UIScreenConfigData::For<Gameplay::UI::ProtectTutorialScreen>(RunScreens::ProtectHint())},
       {.Config = PowerUpSelectorScreenConfig(), .PausesPlay = true},

@@ -1,6 +1,5 @@
 #include "content/run/RunScreens.h"
 
-#include "content/config/ConfigAssets.h"
 #include "content/home/UiBuild.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
@@ -11,9 +10,7 @@
 #include "frame/AutoInjector.h"
 #include "gameplay/hero/JoystickScreen.h"
 #include "gameplay/hud/CrosshairScreen.h"
-#include "gameplay/hud/ResourceBalanceScreen.h"
 #include "gameplay/tutorial/ProtectTutorialScreen.h"
-#include "lib/currency/CurrencyData.h"
 #include "lib/input/JoystickPicture.h"
 #include "lib/input/SingleJoystick.h"
 #include "lib/input/UIJoystick.h"
@@ -52,30 +49,6 @@ void BuildJoystick(GameObject& root) {
   root.AddComponent<Kiv::Injection::AutoInjector>()->Add(screen);
 }
 
-void BuildResourceBalance(GameObject& root) {
-  constexpr float RowWidth = 150.0f, Height = 56.0f, Icon = 40.0f, Margin = 16.0f;
-  ScreenRoot(root);
-  auto* screen = root.AddComponent<Gameplay::UI::ResourceBalanceScreen>();
-  Engine::Image& strip = UiBuild::Panel(root.GetTransform(), "Balances", HudBack, Height * 0.5f);
-  strip.raycastTarget = false;
-  float x = Margin;
-  for (const Kiv::Currency::CurrencyData* currency : ConfigAssets().All<Kiv::Currency::CurrencyData>()) {
-    if (currency->Uid == "coin") continue; // the player's coins are no resource of the run
-    Engine::Image& icon = UiBuild::Icon(strip.GetTransform(), currency->Icon);
-    icon.Rect().SetAnchor({0.0f, 0.5f}).SetSize({Icon, Icon}).SetPosition({x, 0.0f});
-    Engine::Label& amount =
-        UiBuild::Text(strip.GetTransform(), "0", 30.0f, HudText, true, Engine::TextAnchor::MiddleLeft);
-    amount.Rect()
-        .SetAnchor({0.0f, 0.5f})
-        .SetSize({RowWidth - Icon - 12.0f, Height})
-        .SetPosition({x + Icon + 8.0f, 0.0f});
-    screen->AddRow(*currency, icon, amount);
-    x += RowWidth;
-  }
-  strip.Rect().SetAnchor({0.0f, 1.0f}).SetSize({x, Height}).SetPosition({Margin, -Margin});
-  root.AddComponent<Kiv::Injection::AutoInjector>()->Add(screen);
-}
-
 // A dot and four ticks around it, each over a soft shadow so it reads on sky and on sand.
 void BuildCrosshair(GameObject& root) {
   ScreenRoot(root);
@@ -107,7 +80,6 @@ void BuildProtectHint(GameObject& root) {
 } // namespace
 
 const Engine::Template& Joystick() { return FindOrRegister("JoystickScreen", BuildJoystick); }
-const Engine::Template& ResourceBalance() { return FindOrRegister("ResourceBalanceScreen", BuildResourceBalance); }
 const Engine::Template& Crosshair() { return FindOrRegister("CrosshairScreen", BuildCrosshair); }
 const Engine::Template& ProtectHint() { return FindOrRegister("ProtectTutorialScreen", BuildProtectHint); }
 

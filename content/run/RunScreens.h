@@ -11,8 +11,6 @@ namespace Content::RunScreens {
 
 // The stick that steers the hero (world input under the UI) and its picture.
 const Engine::Template& Joystick();
-// The run's resource balances at the top left.
-const Engine::Template& ResourceBalance();
 // The turret's aiming mark in the middle of the screen.
 const Engine::Template& Crosshair();
 // The turret's "drag to aim, hold to fire" hint.

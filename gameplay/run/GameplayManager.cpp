@@ -9,11 +9,13 @@
 #include "gameplay/camp/CampHealthController.h"
 #include "gameplay/cave/IMapGenerator.h"
 #include "gameplay/cave/MapGenInfo.h"
+#include "gameplay/hud/CarrySizeInfoScreen.h"
 #include "gameplay/hud/HowToPlayScreen.h"
 #include "gameplay/hud/PauseMenuScreen.h"
 #include "gameplay/run/CameraBlendCompleteNotifier.h"
 #include "gameplay/run/GameInfo.h"
 #include "gameplay/run/GameModeManager.h"
+#include "gameplay/run/IGameplayConfig.h"
 #include "gameplay/stats/CampStat.h"
 #include "gameplay/stats/HeroStat.h"
 #include "gameplay/stats/StatManager.h"
@@ -149,7 +151,10 @@ void GameplayManager::PlayIntro() {
 
 void GameplayManager::PlayGame() {
   _playing = true;
-  for (Engine::TypeKey screen : playScreens) _uiFrame->Open(screen);
+  // The carried count means something only where the run limits the load.
+  const Engine::TypeKey carrySize = Engine::TypeKeyOf<UI::CarrySizeInfoScreen>();
+  for (Engine::TypeKey screen : playScreens)
+    if (screen != carrySize || _gameplayConfig->CarrySizeEnabled()) _uiFrame->Open(screen);
 }
 
 } // namespace Gameplay

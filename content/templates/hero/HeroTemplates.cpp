@@ -33,6 +33,7 @@
 #include "gameplay/pickups/PickUpManager.h"
 #include "gameplay/powerups/HeroPowerUpController.h"
 #include "gameplay/powerups/PowerUpSelectorPayout.h"
+#include "gameplay/run/InjectConstant.h"
 #include "gameplay/tiles/DrillController.h"
 
 namespace Content {
@@ -120,7 +121,11 @@ void BuildHero(GameObject& root) {
   Gameplay::DrillController* drill = AddAimedDrill(root, *hero);
   auto* powerUps =
       GameObject::Create("PowerUps", &root.GetTransform())->AddComponent<Gameplay::PowerUps::HeroPowerUpController>();
-  root.AddComponent<Kiv::Injection::AutoBinder>()->Add(hero).Add(carry).Add(powerUps);
+  // Where the carried count floats, over the hero's head.
+  GameObject* carryInfo = GameObject::Create("CarrySizeInfoTarget", &root.GetTransform());
+  carryInfo->GetTransform().SetLocalPosition({0.0f, 0.9f, 0.0f});
+  root.AddComponent<Kiv::Injection::AutoBinder>()->Add(hero).Add(carry).Add(powerUps).Add(
+      &carryInfo->GetTransform(), Gameplay::InjectConstant::CarrySizeInfoTarget);
   root.AddComponent<Kiv::Injection::AutoInjector>()->Add(hero).Add(carry).Add(drill);
 }
 

@@ -8,7 +8,7 @@
 #include "gameplay/combat/DamageInfo.h"
 #include "gameplay/hero/JetpackSfxController.h"
 #include "gameplay/hero/JoystickScreen.h"
-#include "gameplay/hud/ResourceBalanceScreen.h"
+#include "gameplay/hud/GameInfoScreen.h"
 #include "gameplay/run/GameInfo.h"
 #include "gameplay/run/GameModeManager.h"
 #include "gameplay/run/GameplayManager.h"
@@ -47,7 +47,7 @@ TEST_F(RunStartTest, PlayBeginsOnlyOnceTheIntroHasBlendedIntoTheDigCamera) {
   game.Frame();
   EXPECT_TRUE(intro.IsLive());
   EXPECT_EQ(Bound<Gameplay::GameModeManager>().CurrentGameMode(), GameMode::Dig);
-  EXPECT_FALSE(IsOpen<Gameplay::UI::ResourceBalanceScreen>());
+  EXPECT_FALSE(IsOpen<Gameplay::UI::GameInfoScreen>());
 
   game.Frames(30);
   EXPECT_TRUE(dig.IsLive() && intro.IsLive()) << "blending from the intro shot";
@@ -55,7 +55,7 @@ TEST_F(RunStartTest, PlayBeginsOnlyOnceTheIntroHasBlendedIntoTheDigCamera) {
 
   game.Frames(180);
   EXPECT_FALSE(intro.IsLive());
-  EXPECT_TRUE(IsOpen<Gameplay::UI::ResourceBalanceScreen>());
+  EXPECT_TRUE(IsOpen<Gameplay::UI::GameInfoScreen>());
   EXPECT_TRUE(IsOpen<Gameplay::JoystickScreen>());
 }
 

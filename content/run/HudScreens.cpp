@@ -1,0 +1,215 @@
+#include "content/run/HudScreens.h"
+
+#include "content/config/ConfigAssets.h"
+#include "content/home/UiBuild.h"
+#include "content/run/HealthBarUpgradeRefresh.h"
+#include "content/templates/enemies/HealthBarLooks.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/UiMesh.h"
+#include "frame/AutoInjector.h"
+#include "gameplay/hud/CarrySizeInfoScreen.h"
+#include "gameplay/hud/DamageVignetteScreen.h"
+#include "gameplay/hud/GameInfoScreen.h"
+#include "lib/currency/CurrencyData.h"
+#include "lib/ui/HealthSliderBar.h"
+#include "lib/ui/WorldTargetPin.h"
+
+#include <functional>
+
+namespace Content::HudScreens {
+namespace {
+using Engine::Color;
+using Engine::GameObject;
+using Engine::RectTransform;
+
+constexpr Color HudBack{0.06f, 0.07f, 0.1f, 0.72f};
+constexpr Color HudText{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr Color CampFill{0.35f, 0.85f, 0.35f, 1.0f};
+constexpr Color Amber{1.0f, 0.78f, 0.25f, 1.0f};
+constexpr Color ButtonFace{0.16f, 0.15f, 0.22f, 0.9f};
+constexpr Color ButtonEdge{1.0f, 0.78f, 0.25f, 1.0f};
+constexpr Color VignetteRed{0.85f, 0.04f, 0.02f, 0.6f};
+
+// The top-left block: as wide as the wave timer's block at the top right, so the strip left
+// between them sits in the middle of the screen.
+constexpr float Margin = 16.0f, BlockWidth = 232.0f, CampHeight = 44.0f;
+constexpr float CellHeight = 44.0f, CellIcon = 34.0f;
+constexpr float ActionSide = 120.0f;
+
+const Engine::Template& FindOrRegister(const char* name, std::function<void(GameObject&)> build) {
+  if (const Engine::Template* t = Engine::Templates::Find(name)) return *t;
+  return Engine::Templates::Register(name, std::move(build));
+}
+
+RectTransform& ScreenRoot(GameObject& root) { return RectTransform::Of(root).Stretch(); }
+
+Kiv::UI::HealthSliderBar& AddCampBar(Engine::Transform& parent) {
+  RectTransform& root = UiBuild::Node(parent, "CampHealthBar");
+  root.SetAnchor({0.0f, 1.0f}).SetSize({BlockWidth, CampHeight}).SetPosition({Margin, -Margin});
+  Engine::Slider& slider = AddHealthSlider(root.GetTransform(), CampFill, 12.0f);
+  Engine::Image& heart = UiBuild::Icon(root.GetTransform(), "heart");
+  heart.Rect().SetAnchor({0.0f, 0.5f}).SetSize({30.0f, 30.0f}).SetPosition({10.0f, 0.0f});
+  heart.raycastTarget = false;
+  Engine::Label& caption =
+      UiBuild::Text(root.GetTransform(), "CAMP", 22.0f, HudText, true, Engine::TextAnchor::MiddleLeft);
+  caption.Rect().SetAnchors({0, 0}, {1, 1}).SetSize({-56.0f, 0.0f}).SetPosition({18.0f, 0.0f});
+  caption.raycastTarget = false;
+  Engine::Label& figures =
+      UiBuild::Text(root.GetTransform(), "", 24.0f, HudText, true, Engine::TextAnchor::MiddleRight);
+  figures.Rect().Stretch().sizeDelta = {-24.0f, 0.0f};
+  figures.raycastTarget = false;
+  auto* bar = root.GetGameObject().AddComponent<Kiv::UI::HealthSliderBar>();
+  bar->slider = &slider;
+  bar->healthText = &figures;
+  auto* refresh = root.GetGameObject().AddComponent<HealthBarUpgradeRefresh>();
+  refresh->bar = bar;
+  root.GetGameObject().AddComponent<Kiv::Injection::AutoInjector>()->Add(refresh);
+  return *bar;
+}
+
+// The run's resources two by two under the camp's bar.
+void AddBalances(Engine::Transform& parent, Gameplay::UI::GameInfoScreen& screen) {
+  Engine::Image& panel = UiBuild::Panel(parent, "Balances", HudBack, 14.0f);
+  panel.raycastTarget = false;
+  const float cellWidth = BlockWidth * 0.5f;
+  int cell = 0;
+  for (const Kiv::Currency::CurrencyData* currency : ConfigAssets().All<Kiv::Currency::CurrencyData>()) {
+    if (currency->Uid == "coin") continue; // the player's coins are no resource of the run
+    const glm::vec2 at{8.0f + float(cell % 2) * cellWidth, -4.0f - float(cell / 2) * CellHeight};
+    Engine::Image& icon = UiBuild::Icon(panel.GetTransform(), currency->Icon);
+    icon.Rect().SetAnchor({0.0f, 1.0f}).SetSize({CellIcon, CellIcon}).SetPosition(at + glm::vec2{0.0f, -5.0f});
+    icon.raycastTarget = false;
+    Engine::Label& amount =
+        UiBuild::Text(panel.GetTransform(), "0", 28.0f, HudText, true, Engine::TextAnchor::MiddleLeft);
+    amount.Rect()
+        .SetAnchor({0.0f, 1.0f})
+        .SetSize({cellWidth - CellIcon - 14.0f, CellHeight})
+        .SetPosition(at + glm::vec2{CellIcon + 6.0f, 0.0f});
+    amount.raycastTarget = false;
+    screen.AddRow(*currency, icon, amount);
+    ++cell;
+  }
+  const float height = 8.0f + float((cell + 1) / 2) * CellHeight;
+  panel.Rect().SetAnchor({0.0f, 1.0f}).SetSize({BlockWidth, height}).SetPosition({Margin, -Margin - CampHeight - 8.0f});
+}
+
+Engine::Button& AddActionButton(Engine::Transform& parent, const char* name, const char* icon, const char* text,
+                                float y) {
+  Engine::Button& button = UiBuild::RoundButton(parent, name, ButtonFace, ButtonEdge, 30.0f);
+  RectTransform::Of(button.GetGameObject())
+      .SetAnchor({1.0f, 0.0f})
+      .SetSize({ActionSide, ActionSide})
+      .SetPosition({-Margin - 8.0f, y});
+  Engine::Image& picture = UiBuild::Icon(button.GetTransform(), icon);
+  picture.Rect().SetAnchor({0.5f, 1.0f}).SetSize({58.0f, 58.0f}).SetPosition({0.0f, -14.0f});
+  picture.raycastTarget = false;
+  Engine::Label& label = UiBuild::Text(button.GetTransform(), text, 26.0f, HudText, true);
+  label.Rect().SetAnchors({0, 0}, {1, 0}).SetSize({0.0f, 34.0f});
+  label.Rect().pivot = {0.5f, 0.0f};
+  label.Rect().SetPosition({0.0f, 10.0f});
+  label.raycastTarget = false;
+  return button;
+}
+
+void BuildGameInfo(GameObject& root) {
+  ScreenRoot(root);
+  auto* screen = root.AddComponent<Gameplay::UI::GameInfoScreen>();
+  screen->healthSliderBar = &AddCampBar(root.GetTransform());
+  AddBalances(root.GetTransform(), *screen);
+  // Raised off the bottom edge, where a thumb rests and the system's gesture bar lives.
+  const float grabY = 40.0f;
+  screen->pickUpButton = &AddActionButton(root.GetTransform(), "Grab", "ore", "GRAB", grabY);
+  screen->dropButton = &AddActionButton(root.GetTransform(), "Drop", "back", "DROP", grabY + ActionSide + 16.0f);
+  root.AddComponent<Kiv::Injection::AutoInjector>()->Add(screen);
+}
+
+void BuildCarrySizeInfo(GameObject& root) {
+  ScreenRoot(root);
+  auto* screen = root.AddComponent<Gameplay::UI::CarrySizeInfoScreen>();
+  // The pin moves the container; the container's body is what it hides behind the camera, so
+  // the screen's own showing of the container is left alone.
+  RectTransform& container = UiBuild::Node(root.GetTransform(), "Container");
+  container.anchorMin = container.anchorMax = {0.0f, 0.0f};
+  container.pivot = {0.5f, 0.0f};
+  container.sizeDelta = {112.0f, 52.0f};
+  Engine::Image& body = UiBuild::Panel(container.GetTransform(), "Body", HudBack, 14.0f);
+  body.Rect().Stretch();
+  body.raycastTarget = false;
+  Engine::Image& ore = UiBuild::Icon(body.GetTransform(), "ore");
+  ore.Rect().SetAnchor({0.0f, 0.5f}).SetSize({30.0f, 30.0f}).SetPosition({8.0f, 4.0f});
+  ore.raycastTarget = false;
+  Engine::Label& count = UiBuild::Text(body.GetTransform(), "{0}/{1}", 28.0f, HudText, true);
+  count.Rect().SetAnchors({0, 0}, {1, 1}).SetSize({-40.0f, -12.0f}).SetPosition({18.0f, 5.0f});
+  count.raycastTarget = false;
+
+  RectTransform& progress = UiBuild::Node(body.GetTransform(), "Progress");
+  progress.SetAnchors({0, 0}, {1, 0}).SetSize({-16.0f, 9.0f});
+  progress.pivot = {0.5f, 0.0f};
+  progress.SetPosition({0.0f, 5.0f});
+  Engine::Slider& slider = AddHealthSlider(progress.GetTransform(), Amber, 4.0f);
+
+  Engine::Image& full = UiBuild::Panel(body.GetTransform(), "Full", Amber, 9.0f);
+  full.Rect().SetAnchor({0.5f, 0.0f}).SetSize({72.0f, 24.0f}).SetPosition({0.0f, -14.0f});
+  full.raycastTarget = false;
+  Engine::Label& fullText = UiBuild::Text(full.GetTransform(), "FULL", 20.0f, {0.2f, 0.1f, 0.02f, 1.0f}, true);
+  fullText.Rect().Stretch();
+  fullText.raycastTarget = false;
+
+  auto* pin = root.AddComponent<Kiv::UI::WorldTargetPin>();
+  pin->layoutRect = &container;
+  pin->guiElement = &body.GetGameObject();
+  screen->slider = &slider;
+  screen->grabbedCountText = &count;
+  screen->fullGroup = &full.GetGameObject();
+  screen->progressGroup = &progress.GetGameObject();
+  screen->container = &container.GetGameObject();
+  screen->worldTargetPin = pin;
+  root.AddComponent<Kiv::Injection::AutoInjector>()->Add(screen);
+}
+
+// One full-screen image whose quad becomes four bands fading inwards from the edges, in the
+// image's colour, so the flash tints the rim and leaves the middle of the view clear.
+void EdgeBands(Engine::Image& image) {
+  image.OnModifyMesh.Subscribe([](Engine::UiMesh& mesh) {
+    if (mesh.Quads.empty()) return;
+    const Engine::UiQuad whole = mesh.Quads.front();
+    const Color c = whole.Tints[0];
+    const Color clear{c.r, c.g, c.b, 0.0f};
+    const Engine::Rect& b = whole.Bounds;
+    const float band = 0.2f * std::min(b.Width, b.Height);
+    mesh.Clear();
+    const auto add = [&mesh](const Engine::Rect& r, std::array<Color, 4> tints) {
+      mesh.Add(Engine::UiQuadKind::Shape, r, Color{0.0f}).Tints = tints;
+    };
+    add({b.X, b.Y, b.Width, band}, {c, c, clear, clear});                   // bottom
+    add({b.X, b.Y + b.Height - band, b.Width, band}, {clear, clear, c, c}); // top
+    add({b.X, b.Y, band, b.Height}, {c, clear, clear, c});                  // left
+    add({b.X + b.Width - band, b.Y, band, b.Height}, {clear, c, c, clear}); // right
+  });
+}
+
+void BuildDamageVignette(GameObject& root) {
+  ScreenRoot(root);
+  auto* screen = root.AddComponent<Gameplay::UI::DamageVignetteScreen>();
+  Engine::Image& vignette = UiBuild::Panel(root.GetTransform(), "Vignette", VignetteRed);
+  vignette.Rect().Stretch();
+  vignette.raycastTarget = false;
+  EdgeBands(vignette);
+  screen->vignette = &vignette;
+  screen->duration = 0.6f;
+  root.AddComponent<Kiv::Injection::AutoInjector>()->Add(screen);
+}
+
+} // namespace
+
+const Engine::Template& GameInfo() { return FindOrRegister("GameInfoScreen", BuildGameInfo); }
+const Engine::Template& CarrySizeInfo() { return FindOrRegister("CarrySizeInfoScreen", BuildCarrySizeInfo); }
+const Engine::Template& DamageVignette() { return FindOrRegister("DamageVignetteScreen", BuildDamageVignette); }
+
+} // namespace Content::HudScreens

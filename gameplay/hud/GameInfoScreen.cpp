@@ -1,0 +1,79 @@
+#include "gameplay/hud/GameInfoScreen.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "gameplay/camp/CampHealthController.h"
+#include "gameplay/hero/HeroPickUpController.h"
+#include "gameplay/run/IGameplayConfig.h"
+#include "lib/currency/CurrencyBar.h"
+#include "lib/currency/CurrencyModel.h"
+#include "lib/ui/CurrencyWidgets.h"
+#include "lib/ui/HealthSliderBar.h"
+
+#include <optional>
+
+namespace Gameplay::UI {
+
+struct GameInfoScreen::Row {
+  Row(const Kiv::Currency::CurrencyData& data, Engine::Image& image, Engine::Label& label)
+      : Currency(&data), Icon(image), Amount(label) {}
+
+  const Kiv::Currency::CurrencyData* Currency;
+  Kiv::UI::ImageCurrencyIcon Icon;
+  Kiv::UI::LabelCurrencyText Amount;
+  // Made on opening and dropped on closing, so it follows the balance only while shown.
+  std::optional<Kiv::Currency::CurrencyBar> Bar;
+};
+
+GameInfoScreen::GameInfoScreen() = default;
+GameInfoScreen::~GameInfoScreen() = default;
+
+void GameInfoScreen::AddRow(const Kiv::Currency::CurrencyData& currency, Engine::Image& icon, Engine::Label& amount) {
+  _rows.push_back(std::make_unique<Row>(currency, icon, amount));
+}
+
+void GameInfoScreen::OnCreated() {
+  if (Engine::Button* drop = dropButton.Get())
+    drop->OnClick.Subscribe([this] {
+      if (_heroPickUpController) _heroPickUpController->DropLastGrabbed();
+    });
+  if (Engine::Button* grab = pickUpButton.Get())
+    grab->OnClick.Subscribe([this] {
+      if (_heroPickUpController) _heroPickUpController->Grab();
+    });
+}
+
+void GameInfoScreen::OnOpened() {
+  if (_currencyModel)
+    for (auto& row : _rows) {
+      row->Bar.emplace(row->Amount, &row->Icon);
+      row->Bar->Initialize(*_currencyModel, row->Currency);
+    }
+  if (Kiv::UI::HealthSliderBar* bar = healthSliderBar.Get(); bar && _campHealthController) {
+    bar->Initialize(*_campHealthController);
+    bar->Refresh();
+  }
+  Refresh();
+}
+
+void GameInfoScreen::Update() { Refresh(); }
+
+// Drop shows only where the run allows dropping and works while something is carried; grab
+// works while a free pick-up is in reach, even past the carry limit.
+void GameInfoScreen::Refresh() {
+  if (!_heroPickUpController || !_gameplayConfig) return;
+  if (Engine::Button* drop = dropButton.Get()) {
+    const bool shown = _gameplayConfig->DropEnabled();
+    if (drop->GetGameObject().ActiveSelf() != shown) drop->GetGameObject().SetActive(shown);
+    drop->SetInteractable(_heroPickUpController->GrabbedCount() > 0);
+  }
+  if (Engine::Button* grab = pickUpButton.Get())
+    grab->SetInteractable(_heroPickUpController->ClosestTarget() != nullptr);
+}
+
+void GameInfoScreen::OnDisable() {
+  for (auto& row : _rows) row->Bar.reset();
+  if (Kiv::UI::HealthSliderBar* bar = healthSliderBar.Get()) bar->Clear();
+}
+
+} // namespace Gameplay::UI

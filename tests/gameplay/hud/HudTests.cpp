@@ -1,0 +1,115 @@
+#include "content/config/ConfigAssets.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "gameplay/camp/CampHealthController.h"
+#include "gameplay/combat/DamageInfo.h"
+#include "gameplay/hero/HeroController.h"
+#include "gameplay/hero/HeroPickUpController.h"
+#include "gameplay/hud/CarrySizeInfoScreen.h"
+#include "gameplay/hud/DamageVignetteScreen.h"
+#include "gameplay/hud/GameInfoScreen.h"
+#include "gameplay/pickups/PickUpData.h"
+#include "gameplay/pickups/PickUpManager.h"
+#include "gameplay/stats/IStatOwner.h"
+#include "lib/ui/HealthSliderBar.h"
+#include "lib/ui/UIFrame.h"
+#include "tests/support/HeadlessGame.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using TestSupport::HeadlessGame;
+
+// The shipped gameplay scene, headless, from the moment play begins.
+class HudTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    HeadlessGame::Load("GameplayScene");
+    HeadlessGame::Frames(240);
+    frame = Get<Kiv::UiFramework::UIFrame>();
+    camp = Get<Gameplay::CampHealthController>();
+    carry = Get<Gameplay::HeroPickUpController>();
+    ASSERT_TRUE(frame && camp && carry);
+  }
+
+  template <class T> static T* Get(const char* id = "") { return HeadlessGame::Injector().Get<T>(id); }
+  static bool Shown(const Engine::Component* c) { return c && c->GetGameObject().ActiveInHierarchy(); }
+
+  // Ore dropped on the hero, which grabs what its carry size allows.
+  void DropOreOnHero(int count) {
+    const auto& copper = Content::ConfigAssets().Get<Gameplay::PickUpData>("CopperOre");
+    const glm::vec3 at = Get<Gameplay::HeroController>()->GetTransform().Position();
+    Get<Gameplay::PickUpManager>()->Create(copper, {int(std::round(at.x)), int(std::round(at.y))}, count);
+    HeadlessGame::Frames(30);
+  }
+
+  HeadlessGame game{"hud"};
+  Kiv::UiFramework::UIFrame* frame = nullptr;
+  Gameplay::CampHealthController* camp = nullptr;
+  Gameplay::HeroPickUpController* carry = nullptr;
+};
+
+TEST_F(HudTest, TheCampsBarShowsItsHealthInPointsAndEveryHitFlashesTheEdges) {
+  auto& info = frame->Get<Gameplay::UI::GameInfoScreen>();
+  auto& vignette = frame->Get<Gameplay::UI::DamageVignetteScreen>();
+  ASSERT_TRUE(info.IsOpened() && vignette.IsOpened());
+  Engine::Label* figures = info.healthSliderBar->healthText.Get();
+  ASSERT_NE(figures, nullptr);
+  EXPECT_EQ(camp->MaxHp(), 100.0f);
+  EXPECT_EQ(figures->Text(), "100");
+  Engine::Image* edges = vignette.vignette.Get();
+  EXPECT_FALSE(Shown(edges));
+
+  Gameplay::DamageInfo hit;
+  hit.DamagePoints = 12.2f;
+  camp->ApplyDamage(hit);
+  HeadlessGame::Frame();
+  EXPECT_EQ(figures->Text(), "88") << "87.8 points left, rounded up";
+  EXPECT_TRUE(Shown(edges));
+  HeadlessGame::Frames(int(vignette.duration * 60.0f) - 10);
+  EXPECT_TRUE(Shown(edges)) << "still fading";
+  camp->ApplyDamage(hit);
+  HeadlessGame::Frames(20);
+  EXPECT_TRUE(Shown(edges)) << "the second hit restarted the flash";
+  HeadlessGame::Frames(int(vignette.duration * 60.0f));
+  EXPECT_FALSE(Shown(edges));
+}
+
+TEST_F(HudTest, TheCarriedCountShowsWhileCarryingAndTurnsFullAtTheCarrySize) {
+  auto& screen = frame->Get<Gameplay::UI::CarrySizeInfoScreen>();
+  ASSERT_TRUE(screen.IsOpened());
+  EXPECT_FALSE(screen.container->ActiveSelf()) << "nothing carried";
+  ASSERT_EQ(Get<Gameplay::Stats::ICarrySizeStatOwner>()->Value(), 3.0f);
+
+  DropOreOnHero(1);
+  ASSERT_EQ(carry->GrabbedCount(), 1);
+  EXPECT_TRUE(screen.container->ActiveSelf());
+  EXPECT_EQ(screen.grabbedCountText->Text(), "1/3");
+  EXPECT_TRUE(screen.progressGroup->ActiveSelf());
+  EXPECT_FALSE(screen.fullGroup->ActiveSelf());
+
+  DropOreOnHero(3);
+  ASSERT_EQ(carry->GrabbedCount(), 3) << "the fourth waits at the carry limit";
+  EXPECT_EQ(screen.grabbedCountText->Text(), "3/3");
+  EXPECT_TRUE(screen.fullGroup->ActiveSelf());
+  EXPECT_FALSE(screen.progressGroup->ActiveSelf());
+
+  // The grab button takes the one left past the limit.
+  auto& info = frame->Get<Gameplay::UI::GameInfoScreen>();
+  ASSERT_NE(carry->ClosestTarget(), nullptr);
+  EXPECT_TRUE(info.pickUpButton->Interactable());
+  info.pickUpButton->OnClick.Raise();
+  EXPECT_EQ(carry->GrabbedCount(), 4);
+  EXPECT_EQ(screen.grabbedCountText->Text(), "4/3");
+  HeadlessGame::Frame();
+  EXPECT_FALSE(info.pickUpButton->Interactable()) << "nothing left in reach";
+  EXPECT_FALSE(info.dropButton->GetGameObject().ActiveSelf()) << "the shipped run does not drop";
+
+  carry->AcquireAll();
+  EXPECT_FALSE(screen.container->ActiveSelf());
+}
+
+} // namespace
