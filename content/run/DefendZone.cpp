@@ -8,6 +8,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Layers.h"
 #include "frame/AutoBinder.h"
+#include "frame/AutoInjector.h"
 #include "gameplay/waves/DefendAreaController.h"
 
 #include <string_view>
@@ -29,7 +30,7 @@ int DefendAreaLayer() {
 }
 } // namespace
 
-Engine::GameObject& BuildDefendZone() {
+Gameplay::DefendAreaController& BuildDefendZone() {
   Engine::GameObject* zone = Engine::GameObject::Create("DefendZone", nullptr, false);
   zone->GetTransform().SetPosition(CampLayout::DefendZone);
   zone->SetLayer(DefendAreaLayer());
@@ -37,18 +38,17 @@ Engine::GameObject& BuildDefendZone() {
   trigger->SetIsTrigger(true);
   trigger->SetSize(ZoneSize);
   trigger->SetCenter({0.0f, ZoneSize.y * 0.5f - GroundOffset, 0.0f});
-  // Bound for the mode switch, which turns the zone on only while digging. Not injected yet: it
-  // stays idle until the scene has a wave manager and the waves' tuning.
-  auto* controller = zone->AddComponent<Gameplay::DefendAreaController>();
-  zone->AddComponent<Kiv::Injection::AutoBinder>()->Add(controller);
   // The pad stands apart from the zone, which is switched off outside Dig mode: the pad stays
   // in sight and keeps pulsing meanwhile.
   Engine::GameObject* pad = Engine::GameObject::Create("DefendPad", nullptr, false);
   pad->GetTransform().SetPosition(CampLayout::DefendZone);
-  AddDefendPadLook(*pad, PadSize, GroundOffset);
+  auto* controller = zone->AddComponent<Gameplay::DefendAreaController>();
+  controller->pulseAnimation = &AddDefendPadLook(*pad, PadSize, GroundOffset);
+  zone->AddComponent<Kiv::Injection::AutoBinder>()->Add(controller);
+  zone->AddComponent<Kiv::Injection::AutoInjector>()->Add(controller);
   pad->SetActive(true);
   zone->SetActive(true);
-  return *zone;
+  return *controller;
 }
 
 } // namespace Content

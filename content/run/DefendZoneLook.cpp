@@ -14,9 +14,9 @@ namespace {
 using Engine::AnimationCurve;
 
 const Engine::PropertyId EmissionId("_EmissionColor");
-constexpr Engine::Color PadColor{0.85f, 0.38f, 0.12f, 1.0f};
-constexpr Engine::Color DimGlow{0.25f, 0.08f, 0.02f, 1.0f};
-constexpr Engine::Color BrightGlow{1.0f, 0.3f, 0.05f, 1.0f};
+constexpr Engine::Color PadColor{0.5f, 0.22f, 0.08f, 1.0f};
+constexpr Engine::Color DimGlow{0.3f, 0.1f, 0.02f, 1.0f};
+constexpr Engine::Color BrightGlow{1.4f, 0.55f, 0.1f, 1.0f};
 constexpr float PulseSeconds = 0.8f;
 
 // One colour channel from dim to bright and back over a pulse.
@@ -71,7 +71,7 @@ Engine::Animator& AddDefendPadLook(Engine::GameObject& root, const glm::vec3& si
   parts.Renderers[0] = pad.GetComponent<Engine::MeshRenderer>();
   parts.Renderers[1] = strip.GetComponent<Engine::MeshRenderer>();
   const auto post = Lit({0.25f, 0.25f, 0.28f, 1});
-  const auto lamp = Lit({1.0f, 0.35f, 0.2f, 1});
+  const auto lamp = Lit({0.6f, 0.2f, 0.1f, 1});
   constexpr float postHeight = 1.3f;
   for (int side = 0; side < 2; ++side) {
     const float x = (side == 0 ? -0.5f : 0.5f) * (size.x - 0.15f);

@@ -5,13 +5,13 @@
 #include "content/run/CampGrass.h"
 #include "content/run/CampLayout.h"
 #include "content/run/CampLooks.h"
-#include "content/run/DefendZone.h"
 #include "content/run/DigDebugOptions.h"
 #include "content/run/EnemyField.h"
 #include "content/run/MusicLoop.h"
 #include "content/run/PowerUpUi.h"
 #include "content/run/RunCameras.h"
 #include "content/run/RunDriver.h"
+#include "content/run/WaveCycle.h"
 #include "content/scenes/Scenes.h"
 #include "content/templates/combat/CombatTemplates.h"
 #include "content/templates/hero/HeroTemplates.h"
@@ -69,13 +69,14 @@ void BuildTileManager(const ConfigRegistry& assets) {
 }
 
 // The HUD's canvas for widgets that are no screens of the frame: the power-up bar, which the
-// mode switch shows while digging, and the camp's health bar.
-void BuildHud() {
+// mode switch shows while digging, the camp's health bar and the wave alert. Returns it.
+Engine::Transform& BuildHud() {
   GameObject* go = GameObject::Create("GameplayHud", nullptr, false);
   go->AddComponent<Engine::Canvas>()->referenceResolution = {1280.0f, 720.0f};
   Engine::RectTransform::Of(*go);
   BuildPowerUpBar(go->GetTransform());
   go->SetActive(true);
+  return go->GetTransform();
 }
 } // namespace
 
@@ -90,7 +91,7 @@ void RegisterGameplayScene() {
     BuildCampGrass();
     Engine::Templates::Get(HeroTemplateNames::PickUpManager).Clone();
     BuildTileManager(assets);
-    BuildHud();
+    Engine::Transform& hud = BuildHud();
     AddCombatManagers();
     BuildCampBody();
     BuildEnemyField();
@@ -104,7 +105,7 @@ void RegisterGameplayScene() {
     GameObject* drop = Engine::Templates::Get(HeroTemplateNames::DropArea).Build();
     drop->GetTransform().SetPosition(CampLayout::DropArea);
     drop->SetActive(true);
-    BuildDefendZone();
+    BuildWaveCycle(hud);
     BuildUpgradeAreas(assets);
     AddJetpackHum(*hero->GetComponent<Gameplay::HeroController>(), BuildRunDriver(assets, turret));
 
