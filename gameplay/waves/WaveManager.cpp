@@ -60,7 +60,10 @@ void WaveManager::OnEnable() {
 
 void WaveManager::OnDisable() { _cycle = 0; }
 
-void WaveManager::OnDestroy() { OnExit(); }
+// Leaving the scene mid-wave fades the music out like the scene's own.
+void WaveManager::OnDestroy() {
+  if (musicAudioData) musicAudioData->Stop();
+}
 
 void WaveManager::StartWave(bool startDelay) {
   _waveInProgress = true;
