@@ -10,7 +10,7 @@ namespace CampLayout {
 // On the ground, in the camp's air (cells x -8..8, y 1..6).
 inline constexpr glm::vec3 Hut{-5.0f, 1.4f, 0.6f};
 inline constexpr glm::vec3 DropArea{4.0f, 1.0f, 0.0f};
-inline constexpr glm::vec3 DefendZone{-2.0f, 1.0f, 0.0f};
+inline constexpr glm::vec3 DefendZone{-2.5f, 1.0f, 0.0f};
 inline constexpr glm::vec3 DigUpgradeArea{7.0f, 1.0f, 0.0f};
 inline constexpr glm::vec3 ProtectUpgradeArea{-7.5f, 1.0f, 0.0f};
 // The turret on the hut's roof, and the eye of the defend camera above and behind it, so the

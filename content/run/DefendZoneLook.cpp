@@ -54,17 +54,16 @@ Engine::AnimationClip IdleClip(const Glowing& parts, const glm::vec3& padScale) 
 }
 } // namespace
 
-Engine::Animator& AddDefendPadLook(Engine::GameObject& root, const glm::vec3& size, float groundOffset) {
+Engine::Animator& AddDefendPadLook(Engine::GameObject& root, const glm::vec3& size, float deckHeight) {
   Engine::Transform* parent = &root.GetTransform();
-  const float base = -groundOffset;
-  Box("DefendPlate", parent, {0.0f, base + size.y * 0.5f, 0.0f}, size, Lit({0.32f, 0.34f, 0.38f, 1}),
+  Box("DefendPlate", parent, {0.0f, deckHeight + size.y * 0.5f, 0.0f}, size, Lit({0.32f, 0.34f, 0.38f, 1}),
       Engine::Meshes::BevelledBlock());
   const glm::vec3 padScale{size.x - 0.35f, 0.05f, size.z - 0.3f};
   const auto glowing = Lit(PadColor);
-  Engine::GameObject& pad = Box("DefendPad", parent, {0.0f, base + size.y + 0.02f, 0.0f}, padScale, glowing);
-  // The dig camera looks along the ground: a lit strip on the plate's front and a beam over
+  Engine::GameObject& pad = Box("DefendPad", parent, {0.0f, deckHeight + size.y + 0.02f, 0.0f}, padScale, glowing);
+  // The dig camera looks along the ground: a lit strip on the deck's front and a beam over
   // the posts are what it sees of the zone.
-  Engine::GameObject& strip = Box("DefendStrip", parent, {0.0f, base + size.y * 0.5f, -size.z * 0.5f - 0.01f},
+  Engine::GameObject& strip = Box("DefendStrip", parent, {0.0f, deckHeight + size.y * 0.5f, -size.z * 0.5f - 0.01f},
                                   {size.x - 0.3f, size.y * 0.45f, 0.02f}, glowing);
   Glowing parts;
   parts.Pad = &pad.GetTransform();
@@ -72,16 +71,16 @@ Engine::Animator& AddDefendPadLook(Engine::GameObject& root, const glm::vec3& si
   parts.Renderers[1] = strip.GetComponent<Engine::MeshRenderer>();
   const auto post = Lit({0.25f, 0.25f, 0.28f, 1});
   const auto lamp = Lit({0.6f, 0.2f, 0.1f, 1});
-  constexpr float postHeight = 1.3f;
+  const float postHeight = deckHeight + size.y + 1.4f;
   for (int side = 0; side < 2; ++side) {
     const float x = (side == 0 ? -0.5f : 0.5f) * (size.x - 0.15f);
-    Box("DefendPost", parent, {x, base + postHeight * 0.5f, 0.3f}, {0.1f, postHeight, 0.1f}, post);
-    Engine::GameObject& light = Box("DefendLamp", parent, {x, base + postHeight + 0.1f, 0.3f}, glm::vec3(0.26f), lamp,
-                                    Engine::Meshes::Sphere());
+    Box("DefendPost", parent, {x, postHeight * 0.5f, 0.3f}, {0.1f, postHeight, 0.1f}, post);
+    Engine::GameObject& light =
+        Box("DefendLamp", parent, {x, postHeight + 0.1f, 0.3f}, glm::vec3(0.26f), lamp, Engine::Meshes::Sphere());
     parts.Renderers[2 + side] = light.GetComponent<Engine::MeshRenderer>();
   }
   Engine::GameObject& beam =
-      Box("DefendBeam", parent, {0.0f, base + postHeight - 0.1f, 0.3f}, {size.x - 0.15f, 0.16f, 0.06f}, glowing);
+      Box("DefendBeam", parent, {0.0f, postHeight - 0.1f, 0.3f}, {size.x - 0.15f, 0.16f, 0.06f}, glowing);
   parts.Renderers[4] = beam.GetComponent<Engine::MeshRenderer>();
 
   auto* animator = root.AddComponent<Engine::Animator>();

@@ -10,9 +10,9 @@ class GameObject;
 
 namespace Content {
 
-// A steel plate of that size on the ground under the root's origin (groundOffset below it), an
-// inset warning pad and two lamp posts. The returned animator holds the zone's "Pulse" clip
+// A steel deck of that size raised deckHeight over the root's origin (on the ground) by two lamp
+// posts, with an inset warning pad on top. The returned animator holds the zone's "Pulse" clip
 // (pad and lamps throb, looping) and its "Idle" clip (back to a dim glow).
-Engine::Animator& AddDefendPadLook(Engine::GameObject& root, const glm::vec3& size, float groundOffset);
+Engine::Animator& AddDefendPadLook(Engine::GameObject& root, const glm::vec3& size, float deckHeight);
 
 } // namespace Content

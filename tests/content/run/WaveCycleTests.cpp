@@ -2,6 +2,7 @@
 #include "content/run/MusicLoop.h"
 #include "content/run/WaveSounds.h"
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "gameplay/enemies/EnemyManager.h"
 #include "gameplay/hero/HeroController.h"
 #include "gameplay/run/GameModeManager.h"
@@ -43,6 +44,7 @@ TEST_F(WaveCycleTest, TheHeroOnTheDefendPadMeetsTheAnnouncedWaveAtTheTurret) {
   ASSERT_TRUE(waves && modes && enemies && hero && zone);
   Engine::Animator& pad = *zone->pulseAnimation;
   Engine::GameObject& alert = *waves->alertWall;
+  waves->Run();
 
   for (int frame = 0; frame < 120 * 60 && !waves->IsWarning(); ++frame) game.Frame();
   ASSERT_TRUE(waves->IsWarning());
@@ -53,7 +55,8 @@ TEST_F(WaveCycleTest, TheHeroOnTheDefendPadMeetsTheAnnouncedWaveAtTheTurret) {
   EXPECT_TRUE(pad.IsPlaying(Gameplay::DefendAreaController::PulseClip));
   EXPECT_FALSE(alert.ActiveSelf());
 
-  hero->Teleport(Content::CampLayout::DefendZone + glm::vec3(0.0f, 0.6f, 0.0f));
+  // Onto the raised deck.
+  hero->Teleport(Content::CampLayout::DefendZone + glm::vec3(0.0f, 2.0f, 0.0f));
   game.Frames(5);
   EXPECT_EQ(modes->CurrentGameMode(), GameMode::Protect);
   ASSERT_TRUE(waves->WaveInProgress());
