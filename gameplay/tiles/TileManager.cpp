@@ -77,6 +77,8 @@ void TileManager::ResolveTemplates() {
     throw std::logic_error("TileManager needs its tile, tile resource and pick-up configuration");
   if (tileConfigData->Tiles().empty()) throw std::logic_error("TileConfigData lists no tile template");
   for (const std::string& name : tileConfigData->Tiles()) _tileTemplates.push_back(&Engine::Templates::Get(name));
+  for (const std::string& name : tileConfigData->ObjectiveTiles())
+    _tileTemplates.push_back(&Engine::Templates::Get(name));
   _unbreakableTemplate = &Engine::Templates::Get(tileConfigData->UnbreakableTile());
   _unknownTemplate = &Engine::Templates::Get(tileConfigData->UnknownTile());
   for (const TileResourceData& kind : tileResourceConfigData->TileResources()) {
@@ -96,8 +98,12 @@ void TileManager::PrewarmPools() {
     TileInfo info;
     if (_map->TryGet(cell, info) && info.CanWalk) ++cellsPerKind[TemplateIndexOf(info.TileType)];
   }
-  for (size_t k = 0; k < _tileTemplates.size(); ++k)
-    _pool.Prewarm(*_tileTemplates[k], static_cast<size_t>(std::min(cellsPerKind[k], prewarmTilesPerKind)));
+  const size_t roomKinds = tileConfigData->Tiles().size();
+  for (size_t k = 0; k < _tileTemplates.size(); ++k) {
+    // Objectives place their tiles after this, so those kinds get a few whatever the map says.
+    const int32_t count = k < roomKinds ? std::min(cellsPerKind[k], prewarmTilesPerKind) : prewarmObjectiveTiles;
+    _pool.Prewarm(*_tileTemplates[k], static_cast<size_t>(std::max(count, 0)));
+  }
   _unknownTilePool.Prewarm(*_unknownTemplate, static_cast<size_t>(std::max(prewarmCovers, 0)));
   _wallPool.Prewarm(*_unbreakableTemplate, static_cast<size_t>(std::max(prewarmWalls, 0)));
   for (const DepositKind& kind : _depositKinds)
@@ -161,9 +167,11 @@ TileManager::TileCreateInfo TileManager::BuildCreateInfo(const TileInfo& tileInf
 }
 
 int32_t TileManager::TemplateIndexOf(int32_t tileType) {
-  const auto count = static_cast<int32_t>(_tileTemplates.size());
+  const auto count = static_cast<int32_t>(tileConfigData->Tiles().size());
   if (tileType >= 1) return (tileType - 1) % count;
-  // Map writers give walkable cells types of 1 or more; anything else shows the first kind.
+  const auto objectiveKinds = static_cast<int32_t>(tileConfigData->ObjectiveTiles().size());
+  if (tileType <= -1 && -tileType <= objectiveKinds) return count - tileType - 1;
+  // Rooms write 1 and up, objectives -1 and below; anything else shows the first kind.
   if (!_warnedTileType) Engine::Log::Warning("Walkable cell with tile type {0}; using the first tile kind", tileType);
   _warnedTileType = true;
   return 0;

@@ -62,6 +62,7 @@ public:
   int32_t prewarmCovers = 640;
   int32_t prewarmWalls = 256;
   int32_t prewarmDepositsPerKind = 12;
+  int32_t prewarmObjectiveTiles = 8;
 
   // A live tile's HP reached zero; raised before anything is removed.
   Engine::Event<IntVec2> OnTileBeforeBroken;

@@ -17,6 +17,9 @@ void ReadTiles(const Kiv::Config::ConfigReader& r, Kiv::Config::ConfigRegistry& 
   if (tiles.tiles.empty()) tiles.tiles = {"SandstoneTile"};
   for (size_t i = 0; i < tiles.tiles.size(); ++i)
     registry.Resolve<TileKindTemplateName>(r, fmt::format("tiles[{}]", i), tiles.tiles[i]);
+  tiles.objectiveTiles = r.List<std::string>("objectiveTiles");
+  for (size_t i = 0; i < tiles.objectiveTiles.size(); ++i)
+    registry.Resolve<TileKindTemplateName>(r, fmt::format("objectiveTiles[{}]", i), tiles.objectiveTiles[i]);
   tiles.unbreakableTile = r.Field<std::string>("unbreakableTile", TileTemplateNames::UnbreakableTile);
   tiles.unknownTile = r.Field<std::string>("unknownTile", TileTemplateNames::UnknownTile);
   tiles.startHp = r.Field("startHp", tiles.startHp, Range<float>::Between(0.01f, 100000.0f));

@@ -22,6 +22,10 @@ inline constexpr std::array<TileLook, 6> TileLooks{{
     {"BasaltTile", {0.19f, 0.21f, 0.27f, 1.0f}, {0.34f, 0.36f, 0.42f, 1.0f}},
 }};
 
+// The break-tile objective's marked block: a red no rock has, glowing.
+inline constexpr TileLook MarkedTileLook{"MarkedTile", {0.85f, 0.12f, 0.16f, 1.0f}, {1.0f, 0.35f, 0.3f, 1.0f}};
+inline constexpr Engine::Color MarkedTileGlow{0.9f, 0.6f, 0.1f, 1.0f};
+
 inline constexpr Engine::Color WallTint{0.10f, 0.09f, 0.11f, 1.0f};
 inline constexpr Engine::Color FogColor{0.23f, 0.17f, 0.14f, 1.0f};
 

@@ -22,6 +22,7 @@ namespace {
 using Engine::GameObject;
 
 const Engine::PropertyId ColorId{"_Color"};
+const Engine::PropertyId EmissionId{"_EmissionColor"};
 
 Engine::MeshRenderer& AddBlock(GameObject& parent, const Engine::Color& tint) {
   GameObject* visual = GameObject::Create("Visual", &parent.GetTransform());
@@ -30,7 +31,7 @@ Engine::MeshRenderer& AddBlock(GameObject& parent, const Engine::Color& tint) {
   return *block;
 }
 
-void BuildTile(GameObject& root, const TileLook& look, const Engine::Template& burst) {
+Engine::MeshRenderer& BuildTile(GameObject& root, const TileLook& look, const Engine::Template& burst) {
   AddTileCollider(root);
   auto* tile = root.AddComponent<Gameplay::TileController>();
   Engine::MeshRenderer& block = AddBlock(root, look.Tint);
@@ -43,6 +44,26 @@ void BuildTile(GameObject& root, const TileLook& look, const Engine::Template& b
   view->tileBreakVfxTemplate = &burst;
   view->tileBreakInfo.startColor = look.Dust;
   view->tileBreakSfx = &TileBreakSound();
+  return block;
+}
+
+const std::shared_ptr<Engine::Material>& MarkedCoreMaterial() {
+  static const std::shared_ptr<Engine::Material> material = [] {
+    auto m = Engine::Material::Create(Engine::Shader::Lit(), "MarkedCore");
+    m->SetColor(ColorId, {1.0f, 0.85f, 0.3f, 1.0f});
+    m->SetColor(EmissionId, MarkedTileGlow);
+    return m;
+  }();
+  return material;
+}
+
+// A marked block: red rock no room has, with a glowing core in front, so it reads as nothing
+// else in the cave, deposits included.
+void BuildMarkedTile(GameObject& root, const Engine::Template& burst) {
+  GameObject* core = GameObject::Create("Core", &BuildTile(root, MarkedTileLook, burst).GetTransform());
+  core->GetTransform().SetLocalPosition({0.0f, 0.0f, -0.5f});
+  core->GetTransform().SetLocalScale({0.42f, 0.42f, 0.12f});
+  core->AddComponent<Engine::MeshRenderer>(Engine::Meshes::Sphere(), MarkedCoreMaterial());
 }
 
 // Walls are never damaged, so they skip the tile view and vary their pattern per instance.
@@ -80,6 +101,7 @@ void RegisterTileTemplates() {
   RegisterDrillHitVfxTemplate();
   for (const TileLook& look : TileLooks)
     Engine::Templates::Register(look.Name, [&look, &burst](GameObject& root) { BuildTile(root, look, burst); });
+  Engine::Templates::Register(MarkedTileLook.Name, [&burst](GameObject& root) { BuildMarkedTile(root, burst); });
   Engine::Templates::Register(TileTemplateNames::UnbreakableTile, BuildUnbreakableTile);
   Engine::Templates::Register(TileTemplateNames::UnknownTile, BuildUnknownTile);
   RegisterDepositTemplates(burst);
@@ -87,6 +109,7 @@ void RegisterTileTemplates() {
 
 void AddTileKindTemplateNames(Kiv::Config::ConfigRegistry& registry) {
   for (const TileLook& look : TileLooks) registry.Emplace<TileKindTemplateName>(look.Name);
+  registry.Emplace<TileKindTemplateName>(MarkedTileLook.Name);
 }
 
 } // namespace Content

@@ -16,8 +16,8 @@ inline constexpr const char* DrillHitVfx = "DrillHitVfx";
 // Registers the cave's templates: the breakable tile kinds ("SandstoneTile", "ClayTile",
 // "LimestoneTile", "GraniteTile", "SlateTile", "BasaltTile", warm and light near the surface,
 // darker and cooler deeper), the deposits ("CopperDeposit", "IronDeposit", "GoldDeposit",
-// "CrystalDeposit"), the wall, the fog cover and the break burst. Also names the "Tile" and
-// "Drill" physics layers. Call before the gameplay scene loads.
+// "CrystalDeposit"), the break-tile objective's "MarkedTile", the wall, the fog cover and the break burst. Also names
+// the "Tile" and "Drill" physics layers. Call before the gameplay scene loads.
 void RegisterTileTemplates();
 // A breakable tile kind's template as configuration names it (known before it is registered).
 struct TileKindTemplateName {
