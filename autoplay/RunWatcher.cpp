@@ -6,6 +6,7 @@
 #include "gameplay/camp/CampHealthController.h"
 #include "gameplay/enemies/EnemyController.h"
 #include "gameplay/enemies/EnemyManager.h"
+#include "gameplay/objectives/ObjectiveManager.h"
 #include "gameplay/upgrades/UpgradeManager.h"
 #include "gameplay/waves/WaveManager.h"
 
@@ -42,6 +43,8 @@ void RunWatcher::Watch(Gameplay::EnemyController& enemy) {
 }
 
 void RunWatcher::Update(Kiv::Injection::Injector& injector) {
+  if (auto* objective = injector.Get<Gameplay::ObjectiveManager>())
+    _summary.objectiveProgress = objective->GetNormalizedProgress();
   if (!_camp && !FindScene(injector)) return;
   if (!_waves) _waves = injector.Get<Gameplay::WaveManager>();
   if (_waves) _summary.wavesCompleted = _wavesBefore + _waves->WaveCompleteCount();

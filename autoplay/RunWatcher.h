@@ -22,9 +22,9 @@ namespace Autoplay {
 
 struct AutoplaySummary;
 
-// Keeps the summary's account of a run's fight: waves completed, enemies the turret killed,
-// the camp's health and the upgrades bought. It only watches, so a dig-only bot reports the
-// same figures as one that defends.
+// Keeps the summary's account of a run: its objective's progress and its fight (waves
+// completed, enemies the turret killed, the camp's health and the upgrades bought). It only watches, so a dig-only bot
+// reports the same figures as one that defends.
 class RunWatcher {
 public:
   explicit RunWatcher(AutoplaySummary& summary);

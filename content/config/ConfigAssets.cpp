@@ -6,6 +6,7 @@
 #include "content/config/combat/WeaponReader.h"
 #include "content/config/enemies/EnemyReader.h"
 #include "content/config/hero/HeroReader.h"
+#include "content/config/objectives/ObjectiveReader.h"
 #include "content/config/pickups/PickUpReader.h"
 #include "content/config/powerups/PowerUpReader.h"
 #include "content/config/run/GameplayReader.h"
@@ -39,7 +40,7 @@ void AddBuiltIns(ConfigRegistry& registry) {
 }
 } // namespace
 
-const std::array<ConfigFamily, 12> ConfigFamilies = {{
+const std::array<ConfigFamily, 13> ConfigFamilies = {{
     {"gameplay", ReadGameplay},
     {"currencies", Gameplay::Data::CurrencyConfigData::Read},
     {"powerups", ReadPowerUps},
@@ -51,6 +52,7 @@ const std::array<ConfigFamily, 12> ConfigFamilies = {{
     {"weapons", ReadWeapons},
     {"enemies", ReadEnemies},
     {"waves", ReadWaves},
+    {"objectives", ReadObjectives},
     {"chapters", ReadChapters},
 }};
 

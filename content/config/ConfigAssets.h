@@ -13,7 +13,7 @@ struct ConfigFamily {
   void (*Read)(const Kiv::Config::ConfigReader& reader, Kiv::Config::ConfigRegistry& registry);
 };
 // Every designer file, in load order: a file comes after the files whose assets it names.
-extern const std::array<ConfigFamily, 12> ConfigFamilies;
+extern const std::array<ConfigFamily, 13> ConfigFamilies;
 
 // Reads every designer file of directory (assets/config/, the ConfigFamilies) into a fresh registry with the names of
 // the templates and stats they refer to, and puts it in use once all of it loaded. Throws Kiv::Config::ConfigError

@@ -1,6 +1,7 @@
 #include "content/run/GameplayUi.h"
 
 #include "content/run/HudScreens.h"
+#include "content/run/ObjectiveUi.h"
 #include "content/run/PauseScreens.h"
 #include "content/run/PowerUpUi.h"
 #include "content/run/RunScreens.h"
@@ -32,10 +33,10 @@ struct GameplayScreen {
   bool OpensAtPlay = false;
 };
 
-// In drawing order. Every screen is made when the frame initialises: the run driver and the
-// mode switch look them up.
+// In drawing order. Every screen but the objective kinds' own is made when the frame
+// initialises: the run driver and the mode switch look them up.
 std::vector<GameplayScreen> Screens() {
-  return {
+  std::vector<GameplayScreen> screens{
       {.Config = UIScreenConfigData::For<Gameplay::Upgrades::UpgradeBadgeScreen>(UpgradeBadgeScreenTemplate()),
        .OpensAtPlay = true},
       {.Config = UIScreenConfigData::For<Gameplay::JoystickScreen>(RunScreens::Joystick()), .OpensAtPlay = true},
@@ -44,14 +45,22 @@ std::vector<GameplayScreen> Screens() {
       {.Config = UIScreenConfigData::For<Gameplay::UI::CarrySizeInfoScreen>(HudScreens::CarrySizeInfo()),
        .OpensAtPlay = true},
       {.Config = UIScreenConfigData::For<Gameplay::UI::GameInfoScreen>(HudScreens::GameInfo()), .OpensAtPlay = true},
-      {.Config = UIScreenConfigData::For<Gameplay::UI::CrosshairScreen>(RunScreens::Crosshair())},
-      {.Config = UIScreenConfigData::For<Gameplay::UI::ProtectTutorialScreen>(RunScreens::ProtectHint())},
-      {.Config = PowerUpSelectorScreenConfig(), .PausesPlay = true},
-      {.Config = UIScreenConfigData::For<Gameplay::Upgrades::UpgradeScreen>(UpgradeScreenTemplate()),
-       .PausesPlay = true},
-      {.Config = UIScreenConfigData::For<Gameplay::UI::PauseMenuScreen>(RunScreens::PauseMenu()), .PausesPlay = true},
-      {.Config = UIScreenConfigData::For<Gameplay::HowToPlayScreen>(RunScreens::HowToPlay()), .PausesPlay = true},
   };
+  for (const UIScreenConfigData& kind : ObjectiveKindScreenConfigs()) screens.push_back({.Config = kind});
+  screens.insert(
+      screens.end(),
+      {
+          {.Config = UIScreenConfigData::For<Gameplay::UI::CrosshairScreen>(RunScreens::Crosshair())},
+          {.Config = UIScreenConfigData::For<Gameplay::UI::ProtectTutorialScreen>(RunScreens::ProtectHint())},
+          {.Config = PowerUpSelectorScreenConfig(), .PausesPlay = true},
+          {.Config = UIScreenConfigData::For<Gameplay::Upgrades::UpgradeScreen>(UpgradeScreenTemplate()),
+           .PausesPlay = true},
+          {.Config = UIScreenConfigData::For<Gameplay::UI::PauseMenuScreen>(RunScreens::PauseMenu()),
+           .PausesPlay = true},
+          {.Config = UIScreenConfigData::For<Gameplay::HowToPlayScreen>(RunScreens::HowToPlay()), .PausesPlay = true},
+          {.Config = ObjectiveBriefingConfig(), .PausesPlay = true},
+      });
+  return screens;
 }
 
 const Engine::Template& CanvasTemplate() {

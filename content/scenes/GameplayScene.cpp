@@ -8,6 +8,7 @@
 #include "content/run/DigDebugOptions.h"
 #include "content/run/EnemyField.h"
 #include "content/run/MusicLoop.h"
+#include "content/run/ObjectiveUi.h"
 #include "content/run/PowerUpUi.h"
 #include "content/run/RunCameras.h"
 #include "content/run/RunDriver.h"
@@ -91,6 +92,7 @@ void RegisterGameplayScene() {
     BuildCampGrass();
     Engine::Templates::Get(HeroTemplateNames::PickUpManager).Clone();
     BuildTileManager(assets);
+    BuildObjectiveManager(assets);
     Engine::Transform& hud = BuildHud();
     AddCombatManagers();
     BuildCampBody();
@@ -109,6 +111,8 @@ void RegisterGameplayScene() {
     BuildUpgradeAreas(assets);
     AddJetpackHum(*hero->GetComponent<Gameplay::HeroController>(), BuildRunDriver(assets, turret));
 
+    // After the enemy field, which pins its bars on the scene's first canvas.
+    BuildObjectiveProgress();
     PlayMusicLoop(RunMusic());
     GameObject* debug = GameObject::Create("DebugOptions", nullptr, false);
     auto* options = debug->AddComponent<DigDebugOptions>();

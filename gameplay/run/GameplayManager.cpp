@@ -12,6 +12,7 @@
 #include "gameplay/hud/CarrySizeInfoScreen.h"
 #include "gameplay/hud/HowToPlayScreen.h"
 #include "gameplay/hud/PauseMenuScreen.h"
+#include "gameplay/objectives/ObjectiveManager.h"
 #include "gameplay/run/CameraBlendCompleteNotifier.h"
 #include "gameplay/run/GameInfo.h"
 #include "gameplay/run/GameModeManager.h"
@@ -87,12 +88,17 @@ void GameplayManager::ApplyModifiers() {
     _statManager->Change(*modifier.Stat, modifier.Value);
 }
 
-// Losing the camp loses the run; until the end screens exist the run goes on after it.
+// Losing the camp loses the run, completing the objective wins it; until the end screens
+// exist the run goes on after either.
 void GameplayManager::HookEndConditions() {
   _campDeadToken = _campHealthController->OnDead().Subscribe([this] {
     _campHealthController->OnDead().Unsubscribe(_campDeadToken);
     _gameInfo->GameResult = GameResult::Lose;
     Engine::Log::Info("Run lost: the camp fell");
+  });
+  _objectiveManager->OnComplete.Subscribe([this] {
+    _gameInfo->GameResult = GameResult::Win;
+    Engine::Log::Info("Run won: the objective is complete");
   });
   auto& pause = _uiFrame->Get<UI::PauseMenuScreen>();
   pause.OnHelp.Subscribe([this] { _uiFrame->Open<HowToPlayScreen>(); });
@@ -155,6 +161,7 @@ void GameplayManager::PlayGame() {
   const Engine::TypeKey carrySize = Engine::TypeKeyOf<UI::CarrySizeInfoScreen>();
   for (Engine::TypeKey screen : playScreens)
     if (screen != carrySize || _gameplayConfig->CarrySizeEnabled()) _uiFrame->Open(screen);
+  _objectiveManager->Run();
 }
 
 } // namespace Gameplay

@@ -26,6 +26,7 @@ class CampHealthController;
 class GameModeManager;
 class IGameplayConfig;
 class IMapGenerator;
+class ObjectiveManager;
 class WaveManager;
 struct GameInfo;
 namespace Stats {
@@ -98,6 +99,7 @@ private:
   Stats::CampStat* _campStat = nullptr;
   Upgrades::UpgradeManager* _upgradeManager = nullptr;
   Stats::StatManager* _statManager = nullptr;
+  ObjectiveManager* _objectiveManager = nullptr;
   GameInfo* _gameInfo = nullptr;
   const IGameplayConfig* _gameplayConfig = nullptr;
 
@@ -108,16 +110,14 @@ private:
   bool _playing = false;
 };
 
-KIV_INJECT_POINTS(GameplayManager, void, KIV_INJECT(_introCamera, InjectConstant::IntroCamera),
-                  KIV_INJECT(_mainCamera, InjectConstant::MainCamera),
-                  KIV_INJECT(_cameraTarget, InjectConstant::CameraTarget),
-                  KIV_INJECT(_campUpgradeProvider, InjectConstant::Camp),
-                  KIV_INJECT(_campBaseStat, InjectConstant::Camp),
-                  KIV_INJECT(_heroUpgradeProvider, InjectConstant::Hero),
-                  KIV_INJECT(_heroBaseStat, InjectConstant::Hero),
-                  KIV_INJECT(_cameraBlendCompleteNotifier, InjectConstant::MainCamera), KIV_INJECT(_uiFrame),
-                  KIV_INJECT(_camera), KIV_INJECT(_gameModeManager), KIV_INJECT(_campHealthController),
-                  KIV_INJECT(_mapGenerator), KIV_INJECT(_heroStat), KIV_INJECT(_campStat), KIV_INJECT(_upgradeManager),
-                  KIV_INJECT(_statManager), KIV_INJECT(_gameInfo), KIV_INJECT(_gameplayConfig));
+KIV_INJECT_POINTS(
+    GameplayManager, void, KIV_INJECT(_introCamera, InjectConstant::IntroCamera),
+    KIV_INJECT(_mainCamera, InjectConstant::MainCamera), KIV_INJECT(_cameraTarget, InjectConstant::CameraTarget),
+    KIV_INJECT(_campUpgradeProvider, InjectConstant::Camp), KIV_INJECT(_campBaseStat, InjectConstant::Camp),
+    KIV_INJECT(_heroUpgradeProvider, InjectConstant::Hero), KIV_INJECT(_heroBaseStat, InjectConstant::Hero),
+    KIV_INJECT(_cameraBlendCompleteNotifier, InjectConstant::MainCamera), KIV_INJECT(_uiFrame), KIV_INJECT(_camera),
+    KIV_INJECT(_gameModeManager), KIV_INJECT(_campHealthController), KIV_INJECT(_mapGenerator), KIV_INJECT(_heroStat),
+    KIV_INJECT(_campStat), KIV_INJECT(_upgradeManager), KIV_INJECT(_statManager), KIV_INJECT(_objectiveManager),
+    KIV_INJECT(_gameInfo), KIV_INJECT(_gameplayConfig));
 
 } // namespace Gameplay

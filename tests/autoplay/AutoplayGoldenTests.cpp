@@ -30,7 +30,8 @@ TEST(AutoplayGoldenTest, ASeededRunPrintsTheStoredSummaryEveryTime) {
   EXPECT_EQ(first,
             "{\"frames\":3000,\"sim_seconds\":48.90000255033374,\"wall_seconds\":0.0,\"tiles_broken\":13,"
             "\"pickups_delivered\":24,\"waves_completed\":0,\"enemies_killed\":0,\"camp_hp\":1.0,"
-            "\"upgrades_bought\":1,\"powerups_used\":0,\"resource_balance\":{\"iron\":5.0,\"copper\":3.0,\"gold\":6.0,"
+            "\"upgrades_bought\":1,\"powerups_used\":0,\"objective_progress\":0.0,\"resource_balance\":{\"iron\":5.0,"
+            "\"copper\":3.0,\"gold\":6.0,"
             "\"crystal\":2.0}}");
 }
 

@@ -368,6 +368,26 @@ TEST_F(ConfigAssetsTest, EveryNumericFieldIsBounded) {
        "chapters.json: field 'chapters[2].rewards[0].quantity' has value -1, expected between 0 and 1000000"},
       {"chapters", "/chapters/0/sprite", "dragon",
        "chapters.json: field 'chapters[0].sprite' has value \"dragon\", expected one of the game's icons"},
+      {"objectives", "/objectives/0/minNormalizedDepth", -0.1,
+       "objectives.json: field 'objectives[0].minNormalizedDepth' has value -0.1, expected between 0 and 1"},
+      {"objectives", "/objectives/0/maximumNormalizedDepth", 1.5,
+       "objectives.json: field 'objectives[0].maximumNormalizedDepth' has value 1.5, expected between 0 and 1"},
+      {"objectives", "/objectives/0/quantity", 51,
+       "objectives.json: field 'objectives[0].quantity' has value 51, expected between 0 and 50"},
+      {"objectives", "/objectives/0/multiplier", 0,
+       "objectives.json: field 'objectives[0].multiplier' has value 0, expected between 0.01 and 10000"},
+      {"objectives", "/objectives/1/depth", 0,
+       "objectives.json: field 'objectives[1].depth' has value 0, expected between 1 and 10000"},
+      {"objectives", "/objectives/2/quantity", 0,
+       "objectives.json: field 'objectives[2].quantity' has value 0, expected between 1 and 500"},
+      {"objectives", "/objectives/2/minNormalizedDepth", 2,
+       "objectives.json: field 'objectives[2].minNormalizedDepth' has value 2, expected between 0 and 1"},
+      {"objectives", "/objectives/3/normalizedCount", 1.01,
+       "objectives.json: field 'objectives[3].normalizedCount' has value 1.01, expected between 0 and 1"},
+      {"objectives", "/objectives/4/time", 0,
+       "objectives.json: field 'objectives[4].time' has value 0, expected between 0.1 and 600"},
+      {"objectives", "/objectives/5/waveCount", 0,
+       "objectives.json: field 'objectives[5].waveCount' has value 0, expected between 1 and 1000"},
       // A deeply nested value is shown cut, not dumped whole; one nested 100,000 deep is
       // refused as the file is read, before it can exhaust the stack.
       {"cave", "/generator/verticalWalkCount", nullptr,
@@ -422,6 +442,10 @@ TEST_F(ConfigAssetsTest, UnknownNamesNameFileFieldAndName) {
        "waves.json: waves[1].enemyTable[1].enemy: no enemy kind named 'Goblin'"},
       {"chapters", "/chapters/3/rewards/0/currency", "gems",
        "chapters.json: chapters[3].rewards[0].currency: no currency named 'gems'"},
+      {"objectives", "/objectives/0/stat", "Luck", "objectives.json: objectives[0].stat: no stat named 'Luck'"},
+      {"objectives", "/objectives/1/mapData", "9", "objectives.json: objectives[1].mapData: no map size named '9'"},
+      {"objectives", "/objectives/2/tileResource", "Mithril",
+       "objectives.json: objectives[2].tileResource: no tile resource named 'Mithril'"},
   };
   for (const Case& c : cases) {
     Replace(c.Family, c.Pointer, c.Name);
@@ -513,6 +537,34 @@ TEST_F(ConfigAssetsTest, EveryWaveHasEnemiesAndAnOrderedPause) {
     Replace("waves", c.Pointer, c.Value);
     EXPECT_EQ(ErrorOfLoad(), (_dir / "waves.json").generic_string() + ": " + c.Message) << c.Pointer;
     Restore("waves");
+  }
+}
+
+// Chapters name objectives and runs go by their place in the list, so each entry is of a known
+// kind, names itself once, and a marked block is a tile no room uses.
+TEST_F(ConfigAssetsTest, EveryObjectiveIsOfAKnownKindAndNamedOnce) {
+  struct Case {
+    std::string Pointer;
+    Json Value;
+    std::string Message; // after "<dir>/objectives.json: "
+  };
+  const Case cases[] = {
+      {"/objectives", Json::array(), "field 'objectives' has value [], expected a list of at least one objective"},
+      {"/objectives/1/kind", "Dig",
+       "field 'objectives[1].kind' has value \"Dig\", expected one of BreakTile, ReachDepth, TileCount, "
+       "TileResource, Time and WaveCount"},
+      {"/objectives/2/name", "Depth",
+       "field 'objectives[2].name' has value \"Depth\", expected a name no other objective has"},
+      {"/objectives/0/tileController", "SandstoneTile",
+       "field 'objectives[0].tileController' has value \"SandstoneTile\", expected one of the objectiveTiles of "
+       "tiles.json"},
+      {"/objectives/0/maximumNormalizedDepth", 0.01,
+       "field 'objectives[0].maximumNormalizedDepth' has value 0.01, expected at least minNormalizedDepth (0.05)"},
+  };
+  for (const Case& c : cases) {
+    Replace("objectives", c.Pointer, c.Value);
+    EXPECT_EQ(ErrorOfLoad(), (_dir / "objectives.json").generic_string() + ": " + c.Message) << c.Pointer;
+    Restore("objectives");
   }
 }
 
