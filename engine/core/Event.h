@@ -1,8 +1,9 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <utility>
+#include <vector>
 
 namespace Engine {
 
@@ -17,34 +18,46 @@ public:
   /// What a subscriber gives.
   using Handler = std::function<void(Args...)>;
 
+  /// Room for a few handlers from the start: a pooled object's events take their
+  /// subscribers in play without allocating.
+  Event() {
+    _handlers.reserve(ReservedHandlers);
+    _added.reserve(ReservedAdded);
+  }
+
   /// Adds a handler after the others; keep the token to unsubscribe.
   EventToken Subscribe(Handler handler) {
     EventToken token = ++_nextToken;
-    _handlers.push_back({token, std::move(handler)});
+    // During a raise the running handlers must stay where they are; newcomers wait apart.
+    (_raising == 0 ? _handlers : _added).push_back({token, std::move(handler)});
     return token;
   }
 
   /// Unsubscribing an unknown or zero token does nothing.
   void Unsubscribe(EventToken token) {
     if (token == 0) return;
-    for (auto& entry : _handlers) {
-      if (entry.Token != token) continue;
-      entry.Token = 0;
-      if (_raising == 0) Compact();
-      return;
+    for (auto* list : {&_handlers, &_added}) {
+      for (auto& entry : *list) {
+        if (entry.Token != token) continue;
+        entry.Token = 0;
+        if (_raising == 0) Compact();
+        return;
+      }
     }
   }
 
   /// Unsubscribes every handler, also during a raise.
   void Clear() {
     for (auto& entry : _handlers) entry.Token = 0;
+    for (auto& entry : _added) entry.Token = 0;
     if (_raising == 0) Compact();
   }
 
   /// True when no handler is subscribed.
   bool Empty() const {
-    for (const auto& entry : _handlers)
-      if (entry.Token != 0) return false;
+    for (const auto* list : {&_handlers, &_added})
+      for (const auto& entry : *list)
+        if (entry.Token != 0) return false;
     return true;
   }
 
@@ -61,6 +74,9 @@ public:
   template <typename Invoke> void RaiseOnceWith(Invoke&& invoke) { RaiseEach(invoke, true); }
 
 private:
+  static constexpr size_t ReservedHandlers = 4;
+  // A pooled object handed out again while its own event is being raised subscribes here.
+  static constexpr size_t ReservedAdded = 2;
   struct Entry {
     EventToken Token;
     Handler Fn;
@@ -78,15 +94,19 @@ private:
     for (size_t i = 0; i < count; ++i) {
       if (_handlers[i].Token == 0) continue;
       if (consume) _handlers[i].Token = 0;
-      // A deque keeps elements in place when handlers subscribe during the raise, and
-      // unsubscribed entries are only erased once the outermost raise is over.
+      // Nothing is added to or erased from _handlers until the outermost raise is over.
       invoke(_handlers[i].Fn);
     }
   }
+  // Both lists keep their capacity, so a steady churn of subscriptions stops allocating.
   void Compact() {
     std::erase_if(_handlers, [](const Entry& e) { return e.Token == 0; });
+    for (Entry& e : _added)
+      if (e.Token != 0) _handlers.push_back(std::move(e));
+    _added.clear();
   }
-  std::deque<Entry> _handlers;
+  std::vector<Entry> _handlers;
+  std::vector<Entry> _added; // subscribed during a raise
   EventToken _nextToken = 0;
   int _raising = 0;
 };

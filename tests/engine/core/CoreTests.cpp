@@ -7,6 +7,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
+#include "tests/support/AllocationCounter.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -201,6 +202,54 @@ TEST(EventTest, HandlersMayUnsubscribeDuringRaise) {
   seen.clear();
   e.Raise(2);
   EXPECT_EQ(seen, (std::vector<int>{12, 1002}));
+}
+
+// A running handler stays where it is while the handlers it subscribes pile up, and one of
+// them can be unsubscribed before it ever runs.
+TEST(EventTest, HandlersSubscribedDuringRaiseWaitForTheNext) {
+  Event<int> e;
+  std::vector<int> seen;
+  const std::string label(64, 'x'); // too big for std::function's own storage: lives on the heap
+  EventToken doomed = 0;
+  e.Subscribe([&, label](int v) {
+    for (int i = 0; i < 100; ++i) e.Subscribe([&seen, i](int) { seen.push_back(i); });
+    doomed = e.Subscribe([&](int) { seen.push_back(-1); });
+    e.Unsubscribe(doomed);
+    seen.push_back(static_cast<int>(label.size()) + v);
+  });
+  EXPECT_FALSE(e.Empty());
+  e.Raise(0);
+  ASSERT_EQ(seen, std::vector<int>{64});
+  seen.clear();
+  e.Raise(0);
+  ASSERT_EQ(seen.size(), 101u);
+  EXPECT_EQ(seen[1], 0);
+  EXPECT_EQ(seen[100], 99);
+  e.Clear();
+  EXPECT_TRUE(e.Empty());
+}
+
+TEST(EventTest, SteadySubscriptionChurnAllocatesNothing) {
+  Event<int> e;
+  int calls = 0;
+  auto churn = [&] {
+    for (int i = 0; i < 40; ++i) {
+      const EventToken a = e.Subscribe([&](int) { ++calls; });
+      const EventToken b = e.Subscribe([&](int) {
+        ++calls;
+        e.Subscribe([&](int) { ++calls; });
+      });
+      e.Raise(i);
+      e.Unsubscribe(a);
+      e.Unsubscribe(b);
+      e.Clear();
+    }
+  };
+  churn();
+  TestSupport::AllocationCounter counter;
+  churn();
+  EXPECT_EQ(counter.Count(), 0u);
+  EXPECT_EQ(calls, 160);
 }
 
 TEST(LogTest, CaptureSeesLinesByLevel) {
