@@ -3,17 +3,27 @@
 #include <cstdlib>
 #include <new>
 
+// A place for a debugger's breakpoint: with DRILLER_ALLOC_TRAP set, every allocation made
+// while a counter lives calls it, so `break DrillerAllocationTrap` shows who allocated.
+extern "C" __attribute__((noinline)) void DrillerAllocationTrap() { asm volatile(""); }
+
 namespace {
 thread_local uint64_t t_allocations = 0;
+thread_local int t_trapping = 0;
+
+void Count() {
+  ++t_allocations;
+  if (t_trapping > 0) DrillerAllocationTrap();
+}
 
 void* Allocate(std::size_t size) {
-  ++t_allocations;
+  Count();
   if (void* p = std::malloc(size ? size : 1)) return p;
   throw std::bad_alloc();
 }
 
 void* AllocateAligned(std::size_t size, std::align_val_t alignment) {
-  ++t_allocations;
+  Count();
   auto align = static_cast<std::size_t>(alignment);
   if (align < sizeof(void*)) align = sizeof(void*);
   void* p = nullptr;
@@ -24,7 +34,13 @@ void* AllocateAligned(std::size_t size, std::align_val_t alignment) {
 
 namespace TestSupport {
 
-AllocationCounter::AllocationCounter() : _start(t_allocations) {}
+AllocationCounter::AllocationCounter()
+    : _start(t_allocations), _trapping(std::getenv("DRILLER_ALLOC_TRAP") != nullptr) {
+  if (_trapping) ++t_trapping;
+}
+AllocationCounter::~AllocationCounter() {
+  if (_trapping) --t_trapping;
+}
 uint64_t AllocationCounter::Count() const { return t_allocations - _start; }
 void AllocationCounter::Reset() { _start = t_allocations; }
 uint64_t AllocationCounter::ThreadTotal() { return t_allocations; }

@@ -8,9 +8,12 @@ namespace TestSupport {
 //   AllocationCounter counter;
 //   RunOneFrame();
 //   EXPECT_EQ(counter.Count(), 0u);
+// To find who allocates, run the test with DRILLER_ALLOC_TRAP=1 under
+// `gdb -ex 'break DrillerAllocationTrap' -ex run -ex bt --args TEST_BINARY --gtest_filter=...`.
 class AllocationCounter {
 public:
   AllocationCounter();
+  ~AllocationCounter();
   AllocationCounter(const AllocationCounter&) = delete;
   AllocationCounter& operator=(const AllocationCounter&) = delete;
 
@@ -23,6 +26,7 @@ public:
 
 private:
   uint64_t _start;
+  bool _trapping;
 };
 
 } // namespace TestSupport
