@@ -95,6 +95,8 @@ public:
   Transform* GetChild(size_t i) const { return _children[i]; }
   /// Direct children, in the order they were parented.
   const std::vector<Transform*>& Children() const { return _children; }
+  /// Room for count children, so parenting up to that many never allocates.
+  void ReserveChildren(size_t count) { _children.reserve(count); }
   /// True when other is this transform or one of its parents.
   bool IsChildOf(const Transform* other) const;
   /// The topmost parent, or this transform for a root.

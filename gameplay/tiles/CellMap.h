@@ -1,4 +1,5 @@
 #pragma once
+#include "gameplay/cave/IntRect.h"
 #include "gameplay/cave/IntVec2.h"
 #include "gameplay/cave/Map.h"
 
@@ -8,6 +9,14 @@
 #include <unordered_map>
 
 namespace Gameplay {
+
+template <typename Chunks> void ReserveChunks(Chunks& chunks, const IntRect& cells) {
+  const IntVec2 min = Map::ToChunkCoordinate(cells.Min());
+  const IntVec2 max = Map::ToChunkCoordinate(cells.Max());
+  chunks.reserve(static_cast<size_t>((max.x - min.x + 1) * (max.y - min.y + 1)));
+  for (int32_t y = min.y; y <= max.y; ++y)
+    for (int32_t x = min.x; x <= max.x; ++x) (void)chunks[IntVec2{x, y}];
+}
 
 // A value per cell, stored in the map's 16 x 16 chunks: digging through a region allocates
 // once per chunk, never per cell.
@@ -44,6 +53,9 @@ public:
 
   size_t Count() const { return _count; }
 
+  // Makes the chunks over cells now, so later writes inside them never allocate.
+  void Reserve(const IntRect& cells) { ReserveChunks(_chunks, cells); }
+
 private:
   static constexpr size_t CellsPerChunk = Map::ChunkSize * Map::ChunkSize;
   struct Chunk {
@@ -72,6 +84,9 @@ public:
     bit = true;
   }
   size_t Count() const { return _count; }
+
+  // Makes the chunks over cells now, so later additions inside them never allocate.
+  void Reserve(const IntRect& cells) { ReserveChunks(_chunks, cells); }
 
 private:
   static size_t Index(IntVec2 cell) {

@@ -6,6 +6,11 @@ namespace Gameplay {
 
 Engine::Transform& TileController::Container() const { return _container ? *_container : GetTransform(); }
 
+void TileController::SetContainer(Engine::Transform* container) {
+  _container = container;
+  if (container) container->ReserveChildren(container->ChildCount() + 1);
+}
+
 void TileController::ApplyDamage(float amount) {
   _hp -= amount;
   _onDamaged.Raise();

@@ -11,7 +11,8 @@ class TileController : public Engine::Component, public IUnitHp {
 public:
   // Where a deposit visual hangs inside the tile; the tile itself when none is set.
   Engine::Transform& Container() const;
-  void SetContainer(Engine::Transform* container) { _container = container; }
+  // The container keeps room for a deposit, so placing one in a pooled tile never allocates.
+  void SetContainer(Engine::Transform* container);
 
   Engine::Event<>& OnHpChanged() override { return _onHpChanged; }
   Engine::Event<>& OnHpInitialized() override { return _onHpInitialized; }

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Template.h"
+#include "engine/physics/Physics.h"
 #include "gameplay/cave/IntRot4.h"
 #include "gameplay/cave/Map.h"
 #include "gameplay/cave/TileResourceConfigData.h"
@@ -63,6 +64,7 @@ void TileManager::OnDestroy() {
 void TileManager::StartUp() {
   ResolveTemplates();
   PrewarmPools();
+  ReserveCells();
   ReadPrePopulatedTiles();
   _removed.Add(IntVec2::Zero);
   CreateMapTileAt({-1, 0});
@@ -109,6 +111,18 @@ void TileManager::PrewarmPools() {
   for (const DepositKind& kind : _depositKinds)
     if (kind.Template)
       _tileResourcePool.Prewarm(*kind.Template, static_cast<size_t>(std::max(prewarmDepositsPerKind, 0)));
+}
+
+// Every cell digging can reach, and the fog and walls around them, is stored and collides
+// without allocating in play.
+void TileManager::ReserveCells() {
+  IntRect cells = _map->Bounds();
+  cells.Expand(std::max(settings.visibleAreaWidth, settings.visibleAreaHeight) / 2 + 1);
+  _activeTiles.Reserve(cells);
+  _removed.Reserve(cells);
+  _walls.Reserve(cells);
+  _unknownTiles.Reserve(cells);
+  Engine::Physics::Reserve(cells.Count(), ReservedMovingBodies);
 }
 
 void TileManager::ReadPrePopulatedTiles() {
@@ -260,6 +274,8 @@ void TileManager::Break(IntVec2 position) {
 void TileManager::ReleaseDeposit(ActiveTile& placement, IntVec2 position) {
   if (placement.Deposit) {
     placement.Deposit->OnBreak();
+    // Out of the tile, so a pooled tile never carries an old deposit into its next place.
+    placement.Deposit->GetTransform().SetParent(nullptr, false);
     _tileResourcePool.Put(placement.Deposit);
   }
   if (!placement.Kind) return;

@@ -115,6 +115,9 @@ private:
   void StartUp();
   void ResolveTemplates();
   void PrewarmPools();
+  void ReserveCells();
+  // The hero, loose and carried pick-ups, and a wave's enemies and shots.
+  static constexpr int ReservedMovingBodies = 256;
   void ReadPrePopulatedTiles();
   void RevealGroundBesidePrePopulatedTiles();
   void CreateMapTileAt(IntVec2 position);
