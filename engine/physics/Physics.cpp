@@ -8,6 +8,7 @@ namespace Engine {
 
 glm::vec3 Physics::Gravity() { return PhysicsWorld::Get().Gravity(); }
 void Physics::SetGravity(const glm::vec3& gravity) { PhysicsWorld::Get().SetGravity(gravity); }
+void Physics::Reserve(int colliders, int bodies) { PhysicsWorld::Get().Reserve(colliders, bodies); }
 
 bool Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction, RaycastHit& hit, float maxDistance,
                       LayerMask mask, Triggers triggers) {

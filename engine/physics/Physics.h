@@ -23,6 +23,10 @@ public:
   static glm::vec3 Gravity();
   /// Metres per second squared, for bodies that use gravity.
   static void SetGravity(const glm::vec3& gravity);
+  /// Room for this many colliders in the world at once, and this many moving bodies among
+  /// them: a scene that stays within what it reserved at load never allocates in its steps
+  /// (broadphase, contact pairs, the solver's pools). Reserving less than before keeps the room.
+  static void Reserve(int colliders, int bodies);
 
   /// The first collider along the ray within maxDistance metres (direction need not be
   /// normalised). A ray starting inside a collider does not hit that collider.

@@ -9,9 +9,10 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SpringJoint.h"
 #include "engine/physics/detail/BulletMemory.h"
+#include "engine/physics/detail/ContactSolver.h"
+#include "engine/physics/detail/DynamicsWorld.h"
 #include "engine/physics/detail/PhysicsObjects.h"
 
-#include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
 #include <algorithm>
 #include <new>
 
@@ -37,96 +38,6 @@ struct PairFilter final : btOverlapFilterCallback {
   }
 };
 
-// Bullet's island bookkeeping walks every collision object twice per step, though it only
-// ever changes the bodies that can move: a static keeps the tags it was created with (island
-// -1, no solver body). This one walks the world's non-static bodies in world order, so the
-// islands, and the solver's order, come out exactly as Bullet's own.
-class MovingIslandManager final : public btSimulationIslandManager {
-public:
-  explicit MovingIslandManager(const btAlignedObjectArray<btRigidBody*>& bodies) : _bodies(bodies) {
-    // Room for a busy cave up front: the union-find never shrinks, so growing it only past this.
-    _moving.reserve(static_cast<size_t>(ReservedBodies));
-    initUnionFind(ReservedBodies);
-  }
-
-  void updateActivationState(btCollisionWorld* world, btDispatcher* dispatcher) override {
-    CollectMoving();
-    int index = 0;
-    for (btCollisionObject* obj : _moving) {
-      if (!obj->isStaticOrKinematicObject()) obj->setIslandTag(index++);
-      obj->setCompanionId(-1);
-      obj->setHitFraction(btScalar(1));
-    }
-    initUnionFind(index);
-    findUnions(dispatcher, world);
-  }
-
-  void storeIslandActivationState(btCollisionWorld*) override {
-    btUnionFind& islands = getUnionFind();
-    int index = 0;
-    for (btCollisionObject* obj : _moving) {
-      if (obj->isStaticOrKinematicObject()) {
-        obj->setIslandTag(-1);
-        obj->setCompanionId(-2);
-        continue;
-      }
-      obj->setIslandTag(islands.find(index));
-      // Where the island pass finds the object again.
-      islands.getElement(index).m_sz = obj->getWorldArrayIndex();
-      obj->setCompanionId(-1);
-      ++index;
-    }
-  }
-
-private:
-  void CollectMoving() {
-    _moving.clear();
-    for (int i = 0; i < _bodies.size(); ++i) _moving.push_back(_bodies[i]);
-    std::sort(_moving.begin(), _moving.end(), [](const btCollisionObject* a, const btCollisionObject* b) {
-      return a->getWorldArrayIndex() < b->getWorldArrayIndex();
-    });
-  }
-
-  static constexpr int ReservedBodies = 256;
-
-  const btAlignedObjectArray<btRigidBody*>& _bodies;
-  std::vector<btCollisionObject*> _moving;
-};
-
-// Bullet's world walks every collision object for these passes; statics never need them,
-// so only the non-static bodies are visited.
-class DynamicsWorld final : public btDiscreteDynamicsWorld {
-public:
-  DynamicsWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase, btConstraintSolver* solver,
-                btCollisionConfiguration* config)
-      : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, config), _islands(m_nonStaticRigidBodies) {
-    if (m_ownsIslandManager) {
-      m_islandManager->~btSimulationIslandManager();
-      btAlignedFree(m_islandManager);
-    }
-    m_islandManager = &_islands;
-    m_ownsIslandManager = false;
-  }
-  ~DynamicsWorld() override { m_islandManager = nullptr; }
-
-  void updateAabbs() override {
-    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i)
-      if (m_nonStaticRigidBodies[i]->isActive()) updateSingleAabb(m_nonStaticRigidBodies[i]);
-  }
-
-protected:
-  void saveKinematicState(btScalar timeStep) override {
-    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
-      btRigidBody* body = m_nonStaticRigidBodies[i];
-      if (body->isKinematicObject() && body->getActivationState() != ISLAND_SLEEPING)
-        body->saveKinematicState(timeStep);
-    }
-  }
-
-private:
-  MovingIslandManager _islands;
-};
-
 constexpr size_t ReservedFightBodies = 256;
 
 template <typename T> void EraseValue(std::vector<T*>& v, T* value) { std::erase(v, value); }
@@ -142,7 +53,7 @@ PhysicsWorld::PhysicsWorld() {
   _config = std::make_unique<btDefaultCollisionConfiguration>();
   _dispatcher = std::make_unique<btCollisionDispatcher>(_config.get());
   _broadphase = std::make_unique<btDbvtBroadphase>();
-  _solver = std::make_unique<btSequentialImpulseConstraintSolver>();
+  _solver = std::make_unique<ContactSolver>();
   _world = std::make_unique<DynamicsWorld>(_dispatcher.get(), _broadphase.get(), _solver.get(), _config.get());
   _world->setGravity(btVector3(0, 0, 0)); // gravity is integrated per body, with drag
   _world->setForceUpdateAllAabbs(false);  // statics keep their boxes until moved

@@ -17,11 +17,13 @@ class btCollisionConfiguration;
 class btCollisionDispatcher;
 class btCollisionObject;
 class btCollisionShape;
-class btConstraintSolver;
 class btDiscreteDynamicsWorld;
 struct btOverlapFilterCallback;
 
 namespace Engine {
+namespace PhysicsDetail {
+class ContactSolver;
+}
 
 class Collider;
 class Rigidbody;
@@ -53,6 +55,8 @@ public:
   void Step(float dt);
   // Brings enables, disables, teleports and moved statics into the world.
   void Sync();
+  // Sizes Bullet's caches and the world's lists for this many colliders and moving bodies.
+  void Reserve(int colliders, int bodies);
   // Adds the simulation sub-phase to the frame loop unless it is there already.
   static void InstallPhase();
 
@@ -138,7 +142,7 @@ private:
   std::unique_ptr<btCollisionConfiguration> _config;
   std::unique_ptr<btCollisionDispatcher> _dispatcher;
   std::unique_ptr<btBroadphaseInterface> _broadphase;
-  std::unique_ptr<btConstraintSolver> _solver;
+  std::unique_ptr<PhysicsDetail::ContactSolver> _solver;
   std::unique_ptr<btDiscreteDynamicsWorld> _world;
   std::unique_ptr<btOverlapFilterCallback> _filter;
   std::unique_ptr<btCollisionShape> _empty;
