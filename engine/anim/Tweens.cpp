@@ -11,7 +11,16 @@
 
 namespace Engine {
 namespace {
+// Tweens made up front: a busy moment's punches and fades run without allocating.
+constexpr size_t PrewarmedTweens = 64;
+
 struct Pool {
+  Pool() {
+    All.reserve(PrewarmedTweens);
+    Active.reserve(PrewarmedTweens);
+    Free.reserve(PrewarmedTweens);
+    for (size_t i = 0; i < PrewarmedTweens; ++i) Free.push_back(All.emplace_back(std::make_unique<Tween>()).get());
+  }
   std::vector<std::unique_ptr<Tween>> All;
   std::vector<Tween*> Active;
   std::vector<Tween*> Free;

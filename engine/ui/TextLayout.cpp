@@ -25,9 +25,20 @@ void TextLayout::Update(std::string_view text, const Settings& settings) {
   Build(text);
 }
 
+namespace {
+// Room for a label's usual text from its first layout, so a count that gains a digit, or a
+// line that wraps once more, lays out again without allocating.
+constexpr size_t ReservedItems = 32;
+constexpr size_t ReservedRuns = 8;
+constexpr size_t ReservedLines = 4;
+} // namespace
+
 void TextLayout::Build(std::string_view text) {
   _items.clear();
   _lineWidths.clear();
+  _items.reserve(std::max(text.size(), ReservedItems));
+  _runs.reserve(ReservedRuns);
+  _lineWidths.reserve(ReservedLines);
   _missingSprites = 0;
   const Font* font = _settings.TextFont;
   if (!font || _settings.FontSize <= 0.0f || text.empty()) {
