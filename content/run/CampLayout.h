@@ -8,6 +8,8 @@ namespace Content {
 // where enemies come from and the turret looks.
 namespace CampLayout {
 // On the ground, in the camp's air (cells x -8..8, y 1..6).
+// Where the hero starts, above the start cell, and where a teleport brings it back to.
+inline constexpr glm::vec3 StartArea{0.0f, 1.2f, 0.0f};
 inline constexpr glm::vec3 Hut{-5.0f, 1.4f, 0.6f};
 inline constexpr glm::vec3 DropArea{4.0f, 1.0f, 0.0f};
 inline constexpr glm::vec3 DefendZone{-2.5f, 1.0f, 0.0f};

@@ -33,6 +33,7 @@
 #include "gameplay/powerups/PowerUpConfigData.h"
 #include "gameplay/run/GameModeManager.h"
 #include "gameplay/run/GameplayConfigData.h"
+#include "gameplay/run/InjectConstant.h"
 #include "gameplay/tiles/TileConfigData.h"
 #include "gameplay/tiles/TileManager.h"
 #include "gameplay/waves/WaveConfigData.h"
@@ -69,6 +70,14 @@ void BuildTileManager(const ConfigRegistry& assets) {
   go->SetActive(true);
 }
 
+// Where the hero starts, bound for the teleport that brings it back.
+void BuildStartArea() {
+  GameObject* go = GameObject::Create("StartArea", nullptr, false);
+  go->GetTransform().SetPosition(CampLayout::StartArea);
+  go->AddComponent<Kiv::Injection::AutoBinder>()->Add(&go->GetTransform(), Gameplay::InjectConstant::StartArea);
+  go->SetActive(true);
+}
+
 // The HUD's canvas for widgets that are no screens of the frame: the power-up bar, which the
 // mode switch shows while digging, the camp's health bar and the wave alert. Returns it.
 Engine::Transform& BuildHud() {
@@ -100,8 +109,9 @@ void RegisterGameplayScene() {
     GameObject& turret = AddTurret(CampLayout::Turret);
     turret.SetActive(true);
 
+    BuildStartArea();
     GameObject* hero = Engine::Templates::Get(HeroTemplateNames::Hero).Build();
-    hero->GetTransform().SetPosition({0.0f, 1.2f, 0.0f});
+    hero->GetTransform().SetPosition(CampLayout::StartArea);
     BuildRunCameras(hero->GetTransform());
     hero->SetActive(true);
     GameObject* drop = Engine::Templates::Get(HeroTemplateNames::DropArea).Build();

@@ -1,11 +1,14 @@
 #include "gameplay/powerups/PowerUpController.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "gameplay/powerups/PowerUpData.h"
 
 namespace Gameplay::PowerUps {
 
 void PowerUpController::Use() {
+  Engine::Log::Info("Power-up used: {0}", _powerUpData ? _powerUpData->Title() : GetGameObject().Name());
   OnUse();
   _quantity -= 1;
   if (_quantity <= 0) {

@@ -30,6 +30,8 @@ public:
   Engine::Event<const PowerUpData&> OnPowerUpQuantityChanged;
   // Raised after every use, the last charge's too.
   Engine::Event<const PowerUpData&> OnPowerUpUsed;
+  // A bomb's blast completed, with the tiles it broke.
+  Engine::Event<int32_t> OnTilesBlasted;
 
   PowerUpManager();
   ~PowerUpManager() override;

@@ -17,7 +17,8 @@ struct PowerUpTemplateName {
 // Adds the name of every template RegisterPowerUpTemplates makes.
 void AddPowerUpTemplateNames(Kiv::Config::ConfigRegistry& registry);
 
-// Registers the effect templates: each power-up's use is logged until its effect is built.
+// Registers the effect templates: the bomb, the scanner and the teleport, with their bombs,
+// blasts, markers, effects and sounds.
 void RegisterPowerUpTemplates();
 
 } // namespace Content

@@ -7,8 +7,8 @@
 #include "engine/core/Time.h"
 #include "frame/InjectionContainer.h"
 #include "gameplay/powerups/HeroPowerUpController.h"
-#include "gameplay/powerups/LogPowerUpController.h"
 #include "gameplay/powerups/PowerUpConfigData.h"
+#include "gameplay/powerups/PowerUpController.h"
 #include "gameplay/powerups/PowerUpManager.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +19,15 @@ namespace PowerUpTests {
 inline constexpr const char* PowerUpTemplate = "TestPowerUp";
 inline constexpr float FrameSeconds = 0.1f;
 
+// A power-up whose effect only counts its uses.
+class CountingPowerUpController final : public Gameplay::PowerUps::PowerUpController {
+public:
+  int Uses = 0;
+
+protected:
+  void OnUse() override { ++Uses; }
+};
+
 // A hero root to hold instances, two power-ups (bomb: 3 charges, 2 s; scanner: 1 charge,
 // 4 s) and the manager bound in the injector, as the gameplay context binds it.
 class PowerUpTest : public ::testing::Test {
@@ -27,9 +36,8 @@ protected:
     Engine::Runtime::Reset();
     Engine::SceneManager::Register("PowerUps", [](Engine::Scene&) {});
     Engine::SceneManager::LoadSceneNow("PowerUps");
-    Engine::Templates::Register(PowerUpTemplate, [](Engine::GameObject& root) {
-      root.AddComponent<Gameplay::PowerUps::LogPowerUpController>();
-    });
+    Engine::Templates::Register(PowerUpTemplate,
+                                [](Engine::GameObject& root) { root.AddComponent<CountingPowerUpController>(); });
     config.powerUps.reserve(4);
     bomb = &config.powerUps.emplace_back(
         Gameplay::PowerUps::PowerUpData{"Bomb", "Bomb", PowerUpTemplate, 2.0f, 3, "bomb"});
