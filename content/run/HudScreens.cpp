@@ -41,6 +41,7 @@ constexpr Color VignetteRed{0.85f, 0.04f, 0.02f, 0.6f};
 constexpr float Margin = 16.0f, BlockWidth = 232.0f, CampHeight = 44.0f;
 constexpr float CellHeight = 44.0f, CellIcon = 34.0f;
 constexpr float ActionSide = 120.0f;
+constexpr float CornerSide = 72.0f;
 
 const Engine::Template& FindOrRegister(const char* name, std::function<void(GameObject&)> build) {
   if (const Engine::Template* t = Engine::Templates::Find(name)) return *t;
@@ -117,6 +118,16 @@ Engine::Button& AddActionButton(Engine::Transform& parent, const char* name, con
   return button;
 }
 
+// A square button in the top right corner, rows counted down from the top.
+Engine::Button& AddCornerButton(Engine::Transform& parent, const char* name, int row) {
+  Engine::Button& button = UiBuild::RoundButton(parent, name, ButtonFace, ButtonEdge, 20.0f);
+  RectTransform::Of(button.GetGameObject())
+      .SetAnchor({1.0f, 1.0f})
+      .SetSize({CornerSide, CornerSide})
+      .SetPosition({-Margin, -Margin - float(row) * (CornerSide + 8.0f)});
+  return button;
+}
+
 void BuildGameInfo(GameObject& root) {
   ScreenRoot(root);
   auto* screen = root.AddComponent<Gameplay::UI::GameInfoScreen>();
@@ -126,6 +137,16 @@ void BuildGameInfo(GameObject& root) {
   const float grabY = 40.0f;
   screen->pickUpButton = &AddActionButton(root.GetTransform(), "Grab", "ore", "GRAB", grabY);
   screen->dropButton = &AddActionButton(root.GetTransform(), "Drop", "back", "DROP", grabY + ActionSide + 16.0f);
+  Engine::Button& pause = AddCornerButton(root.GetTransform(), "Pause", 0);
+  Engine::Image& bars = UiBuild::Icon(pause.GetTransform(), "pause");
+  bars.Rect().Stretch(14.0f);
+  bars.raycastTarget = false;
+  screen->pauseButton = &pause;
+  Engine::Button& help = AddCornerButton(root.GetTransform(), "Help", 1);
+  Engine::Label& mark = UiBuild::Text(help.GetTransform(), "?", 44.0f, HudText, true);
+  mark.Rect().Stretch();
+  mark.raycastTarget = false;
+  screen->howToButton = &help;
   root.AddComponent<Kiv::Injection::AutoInjector>()->Add(screen);
 }
 

@@ -4,11 +4,14 @@
 #include "engine/ui/Button.h"
 #include "gameplay/camp/CampHealthController.h"
 #include "gameplay/hero/HeroPickUpController.h"
+#include "gameplay/hud/HowToPlayScreen.h"
+#include "gameplay/hud/PauseMenuScreen.h"
 #include "gameplay/run/IGameplayConfig.h"
 #include "lib/currency/CurrencyBar.h"
 #include "lib/currency/CurrencyModel.h"
 #include "lib/ui/CurrencyWidgets.h"
 #include "lib/ui/HealthSliderBar.h"
+#include "lib/ui/UIFrame.h"
 
 #include <optional>
 
@@ -40,6 +43,14 @@ void GameInfoScreen::OnCreated() {
   if (Engine::Button* grab = pickUpButton.Get())
     grab->OnClick.Subscribe([this] {
       if (_heroPickUpController) _heroPickUpController->Grab();
+    });
+  if (Engine::Button* pause = pauseButton.Get())
+    pause->OnClick.Subscribe([this] {
+      if (_uiFrame) _uiFrame->Open<PauseMenuScreen>();
+    });
+  if (Engine::Button* help = howToButton.Get())
+    help->OnClick.Subscribe([this] {
+      if (_uiFrame) _uiFrame->Open<HowToPlayScreen>();
     });
 }
 

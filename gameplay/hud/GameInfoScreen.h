@@ -19,6 +19,9 @@ struct CurrencyData;
 namespace Kiv::UI {
 class HealthSliderBar;
 }
+namespace Kiv::UiFramework {
+class UIFrame;
+}
 
 namespace Gameplay {
 class CampHealthController;
@@ -29,8 +32,8 @@ class IGameplayConfig;
 namespace Gameplay::UI {
 
 // The run's standing information from the start of play: the camp's health, the resource
-// balances (one currency bar per resource, following every change while open), and the grab
-// and drop buttons for the hero's load.
+// balances (one currency bar per resource, following every change while open), the grab
+// and drop buttons for the hero's load, and the pause and help buttons.
 class GameInfoScreen final : public Kiv::UiFramework::UIScreen<> {
   KIV_INJECTABLE(GameInfoScreen);
 
@@ -39,6 +42,8 @@ public:
   Engine::Handle<Kiv::UI::HealthSliderBar> healthSliderBar;
   Engine::Handle<Engine::Button> dropButton;
   Engine::Handle<Engine::Button> pickUpButton;
+  Engine::Handle<Engine::Button> pauseButton;
+  Engine::Handle<Engine::Button> howToButton;
 
   GameInfoScreen();
   ~GameInfoScreen() override;
@@ -64,9 +69,11 @@ private:
   HeroPickUpController* _heroPickUpController = nullptr;
   const IGameplayConfig* _gameplayConfig = nullptr;
   Kiv::Currency::CurrencyModel* _currencyModel = nullptr;
+  Kiv::UiFramework::UIFrame* _uiFrame = nullptr;
 };
 
 KIV_INJECT_POINTS(GameInfoScreen, void, KIV_INJECT(_campHealthController), KIV_INJECT(_heroPickUpController),
-                  KIV_INJECT(_gameplayConfig), KIV_INJECT(_currencyModel, InjectConstant::ResourceCurrency));
+                  KIV_INJECT(_gameplayConfig), KIV_INJECT(_currencyModel, InjectConstant::ResourceCurrency),
+                  KIV_INJECT(_uiFrame));
 
 } // namespace Gameplay::UI

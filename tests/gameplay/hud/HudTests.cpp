@@ -1,5 +1,6 @@
 #include "content/config/ConfigAssets.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -10,6 +11,8 @@
 #include "gameplay/hud/CarrySizeInfoScreen.h"
 #include "gameplay/hud/DamageVignetteScreen.h"
 #include "gameplay/hud/GameInfoScreen.h"
+#include "gameplay/hud/HowToPlayScreen.h"
+#include "gameplay/hud/PauseMenuScreen.h"
 #include "gameplay/pickups/PickUpData.h"
 #include "gameplay/pickups/PickUpManager.h"
 #include "gameplay/stats/IStatOwner.h"
@@ -110,6 +113,19 @@ TEST_F(HudTest, TheCarriedCountShowsWhileCarryingAndTurnsFullAtTheCarrySize) {
 
   carry->AcquireAll();
   EXPECT_FALSE(screen.container->ActiveSelf());
+}
+
+TEST_F(HudTest, ThePauseAndHelpButtonsOpenTheirScreensAndStopPlay) {
+  auto& info = frame->Get<Gameplay::UI::GameInfoScreen>();
+  info.pauseButton->OnClick.Raise();
+  EXPECT_TRUE(frame->Get<Gameplay::UI::PauseMenuScreen>().IsOpened());
+  EXPECT_EQ(Engine::Time::TimeScale(), 0.0f);
+  frame->Close<Gameplay::UI::PauseMenuScreen>();
+  info.howToButton->OnClick.Raise();
+  EXPECT_TRUE(frame->Get<Gameplay::HowToPlayScreen>().IsOpened());
+  EXPECT_EQ(Engine::Time::TimeScale(), 0.0f);
+  frame->Close<Gameplay::HowToPlayScreen>();
+  EXPECT_EQ(Engine::Time::TimeScale(), 1.0f);
 }
 
 } // namespace
