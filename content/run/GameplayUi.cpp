@@ -17,6 +17,7 @@
 #include "gameplay/hud/GameInfoScreen.h"
 #include "gameplay/hud/HowToPlayScreen.h"
 #include "gameplay/hud/PauseMenuScreen.h"
+#include "gameplay/hud/WaveWarningScreen.h"
 #include "gameplay/run/GameplayManager.h"
 #include "gameplay/tutorial/ProtectTutorialScreen.h"
 #include "gameplay/upgrades/UpgradeBadgeScreen.h"
@@ -43,6 +44,8 @@ std::vector<GameplayScreen> Screens() {
       {.Config = UIScreenConfigData::For<Gameplay::UI::DamageVignetteScreen>(HudScreens::DamageVignette()),
        .OpensAtPlay = true},
       {.Config = UIScreenConfigData::For<Gameplay::UI::CarrySizeInfoScreen>(HudScreens::CarrySizeInfo()),
+       .OpensAtPlay = true},
+      {.Config = UIScreenConfigData::For<Gameplay::UI::WaveWarningScreen>(HudScreens::WaveWarning()),
        .OpensAtPlay = true},
       {.Config = UIScreenConfigData::For<Gameplay::UI::GameInfoScreen>(HudScreens::GameInfo()), .OpensAtPlay = true},
   };

@@ -3,7 +3,11 @@
 #include "content/config/ConfigAssets.h"
 #include "content/home/UiBuild.h"
 #include "content/run/HealthBarUpgradeRefresh.h"
+#include "content/run/WaveAlert.h"
+#include "content/run/WaveSounds.h"
 #include "content/templates/enemies/HealthBarLooks.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/ui/Button.h"
@@ -16,6 +20,8 @@
 #include "gameplay/hud/CarrySizeInfoScreen.h"
 #include "gameplay/hud/DamageVignetteScreen.h"
 #include "gameplay/hud/GameInfoScreen.h"
+#include "gameplay/hud/WaveProgressBar.h"
+#include "gameplay/hud/WaveWarningScreen.h"
 #include "lib/currency/CurrencyData.h"
 #include "lib/ui/HealthSliderBar.h"
 #include "lib/ui/WorldTargetPin.h"
@@ -35,6 +41,8 @@ constexpr Color Amber{1.0f, 0.78f, 0.25f, 1.0f};
 constexpr Color ButtonFace{0.16f, 0.15f, 0.22f, 0.9f};
 constexpr Color ButtonEdge{1.0f, 0.78f, 0.25f, 1.0f};
 constexpr Color VignetteRed{0.85f, 0.04f, 0.02f, 0.6f};
+constexpr Color AlarmRed{0.8f, 0.1f, 0.06f, 0.92f};
+constexpr Color AlarmEdge{1.0f, 0.85f, 0.3f, 1.0f};
 
 // The top-left block: as wide as the wave timer's block at the top right, so the strip left
 // between them sits in the middle of the screen.
@@ -118,6 +126,69 @@ Engine::Button& AddActionButton(Engine::Transform& parent, const char* name, con
   return button;
 }
 
+// A second long, so a looping state keeps playing.
+Engine::AnimationCurve Steady(float value) { return Engine::AnimationCurve{{0.0f, value}, {1.0f, value}}; }
+
+// The panel's colour for each state of the wave cycle: calm between waves, a red throb through
+// the warning, steady red while the wave lasts.
+void AddWaveClips(Engine::Animator& animator, Engine::Image& panel) {
+  const auto paint = [&animator, &panel](const char* name, bool loop, Engine::AnimationCurve r,
+                                         Engine::AnimationCurve g, Engine::AnimationCurve b, Engine::AnimationCurve a) {
+    Engine::AnimationClip clip(name, loop);
+    clip.AddColor(std::move(r), std::move(g), std::move(b), std::move(a),
+                  [image = &panel](const glm::vec4& c) { image->color = c; });
+    animator.AddClip(std::move(clip));
+  };
+  paint("Idle", false, Steady(HudBack.r), Steady(HudBack.g), Steady(HudBack.b), Steady(HudBack.a));
+  const auto throb = [](float low, float high) {
+    return Engine::AnimationCurve{{0.0f, low}, {0.4f, high}, {0.8f, low}};
+  };
+  paint("Warning", true, throb(0.3f, 0.85f), throb(0.05f, 0.1f), throb(0.05f, 0.06f), Steady(0.92f));
+  paint("Attack", true, Steady(AlarmRed.r), Steady(AlarmRed.g), Steady(AlarmRed.b), Steady(AlarmRed.a));
+  for (const char* state : {"Idle", "Warning", "Attack"}) animator.PlayOnTrigger(state, state);
+}
+
+// The time to the next wave, left of the corner buttons: the clock over a slider that empties
+// as the wave nears.
+Gameplay::WaveProgressBar& AddWaveTimer(Engine::Transform& parent) {
+  RectTransform& root = UiBuild::Node(parent, "WaveTimer");
+  root.SetAnchor({1.0f, 1.0f})
+      .SetSize({BlockWidth - CornerSide - 8.0f, CornerSide})
+      .SetPosition({-Margin - CornerSide - 8.0f, -Margin});
+  auto* bar = root.GetGameObject().AddComponent<Gameplay::WaveProgressBar>();
+  Engine::Image& panel = UiBuild::Panel(root.GetTransform(), "Body", HudBack, 16.0f);
+  panel.Rect().Stretch();
+  panel.raycastTarget = false;
+  RectTransform& countdown = UiBuild::Node(panel.GetTransform(), "Countdown");
+  countdown.Stretch();
+  Engine::Label& caption =
+      UiBuild::Text(countdown.GetTransform(), "NEXT WAVE", 17.0f, {0.85f, 0.85f, 0.9f, 1.0f}, true);
+  caption.Rect().SetAnchors({0, 1}, {1, 1}).SetSize({0.0f, 22.0f});
+  caption.Rect().pivot = {0.5f, 1.0f};
+  caption.Rect().SetPosition({0.0f, -4.0f});
+  caption.raycastTarget = false;
+  Engine::Label& clock = UiBuild::Text(countdown.GetTransform(), "", 30.0f, HudText, true);
+  clock.Rect().Stretch().SetPosition({0.0f, -4.0f});
+  clock.raycastTarget = false;
+  Engine::Label& wave = UiBuild::Text(panel.GetTransform(), "WAVE!", 30.0f, AlarmEdge, true);
+  wave.Rect().Stretch().SetPosition({0.0f, -4.0f});
+  wave.raycastTarget = false;
+  RectTransform& track = UiBuild::Node(panel.GetTransform(), "Progress");
+  track.SetAnchors({0, 0}, {1, 0}).SetSize({-20.0f, 8.0f});
+  track.pivot = {0.5f, 0.0f};
+  track.SetPosition({0.0f, 7.0f});
+  Engine::Slider& slider = AddHealthSlider(track.GetTransform(), AlarmEdge, 4.0f);
+  auto* animator = root.GetGameObject().AddComponent<Engine::Animator>();
+  AddWaveClips(*animator, panel);
+  bar->body = &panel.GetGameObject();
+  bar->sliderBar = &slider;
+  bar->timeText = &clock;
+  bar->countdown = &countdown.GetGameObject();
+  bar->waveLabel = &wave.GetGameObject();
+  bar->animator = animator;
+  return *bar;
+}
+
 // A square button in the top right corner, rows counted down from the top.
 Engine::Button& AddCornerButton(Engine::Transform& parent, const char* name, int row) {
   Engine::Button& button = UiBuild::RoundButton(parent, name, ButtonFace, ButtonEdge, 20.0f);
@@ -147,7 +218,8 @@ void BuildGameInfo(GameObject& root) {
   mark.Rect().Stretch();
   mark.raycastTarget = false;
   screen->howToButton = &help;
-  root.AddComponent<Kiv::Injection::AutoInjector>()->Add(screen);
+  Gameplay::WaveProgressBar& timer = AddWaveTimer(root.GetTransform());
+  root.AddComponent<Kiv::Injection::AutoInjector>()->Add(screen).Add(&timer);
 }
 
 void BuildCarrySizeInfo(GameObject& root) {
@@ -227,10 +299,59 @@ void BuildDamageVignette(GameObject& root) {
   root.AddComponent<Kiv::Injection::AutoInjector>()->Add(screen);
 }
 
+// A pinned sign: its root is what the screen shows and hides, its body what the pin hides
+// while the target is behind the camera.
+Kiv::UI::WorldTargetPin& AddSign(Engine::Transform& parent, const char* name, glm::vec2 size, glm::vec2 pivot,
+                                 Engine::Image*& body) {
+  RectTransform& rect = UiBuild::Node(parent, name);
+  rect.anchorMin = rect.anchorMax = {0.0f, 0.0f};
+  rect.pivot = pivot;
+  rect.sizeDelta = size;
+  auto* pin = rect.GetGameObject().AddComponent<Kiv::UI::WorldTargetPin>();
+  pin->layoutRect = &rect;
+  body = &UiBuild::Panel(rect.GetTransform(), "Body", AlarmRed, std::min(size.x, size.y) * 0.5f);
+  body->Rect().Stretch();
+  body->outlineWidth = 3.0f;
+  body->outlineColor = AlarmEdge;
+  body->raycastTarget = false;
+  pin->guiElement = &body->GetGameObject();
+  return *pin;
+}
+
+void BuildWaveWarning(GameObject& root) {
+  ScreenRoot(root);
+  auto* screen = root.AddComponent<Gameplay::UI::WaveWarningScreen>();
+  Engine::Image* body = nullptr;
+  // The dots first, so the signs draw over them.
+  for (auto& dot : screen->trail) {
+    dot = &AddSign(root.GetTransform(), "TrailDot", {16.0f, 16.0f}, {0.5f, 0.5f}, body);
+    body->outlineWidth = 2.0f;
+  }
+  Kiv::UI::WorldTargetPin& zone = AddSign(root.GetTransform(), "DefendSign", {190.0f, 60.0f}, {0.5f, 0.0f}, body);
+  zone.offset = {0.0f, 0.9f, 0.0f};
+  Engine::Image& shield = UiBuild::Icon(body->GetTransform(), "shield");
+  shield.Rect().SetAnchor({0.0f, 0.5f}).SetSize({38.0f, 38.0f}).SetPosition({12.0f, 0.0f});
+  shield.raycastTarget = false;
+  Engine::Label& text = UiBuild::Text(body->GetTransform(), "DEFEND!", 28.0f, HudText, true);
+  text.Rect().Stretch().SetPosition({20.0f, 0.0f});
+  text.raycastTarget = false;
+  screen->defendWarningSign = &zone;
+
+  Kiv::UI::WorldTargetPin& orbit = AddSign(root.GetTransform(), "OrbitingSign", {64.0f, 64.0f}, {0.5f, 0.5f}, body);
+  Engine::Image& mark = UiBuild::Icon(body->GetTransform(), "shield");
+  mark.Rect().Stretch(12.0f);
+  mark.raycastTarget = false;
+  screen->orbitingWarningSign = &orbit;
+  screen->banner = &BuildWaveAlert(root.GetTransform());
+  screen->warningSfx = &WaveWarningSound();
+  root.AddComponent<Kiv::Injection::AutoInjector>()->Add(screen);
+}
+
 } // namespace
 
 const Engine::Template& GameInfo() { return FindOrRegister("GameInfoScreen", BuildGameInfo); }
 const Engine::Template& CarrySizeInfo() { return FindOrRegister("CarrySizeInfoScreen", BuildCarrySizeInfo); }
 const Engine::Template& DamageVignette() { return FindOrRegister("DamageVignetteScreen", BuildDamageVignette); }
+const Engine::Template& WaveWarning() { return FindOrRegister("WaveWarningScreen", BuildWaveWarning); }
 
 } // namespace Content::HudScreens

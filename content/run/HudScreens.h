@@ -12,11 +12,14 @@ namespace Content::HudScreens {
 // timer at the top right, the top centre free for the objective, the grab and drop buttons at
 // the bottom right (the power-up bar holds the bottom centre and the stick the bottom left).
 
-// The camp's health, the resource balances and the grab and drop buttons.
+// The camp's health, the resource balances, the wave timer, and the grab, drop, pause and
+// help buttons.
 const Engine::Template& GameInfo();
 // The carried count against the carry size, above the hero.
 const Engine::Template& CarrySizeInfo();
 // The red flash round the screen's edges when the camp is hit.
 const Engine::Template& DamageVignette();
+// The signs that send the hero to the defend zone when a wave comes.
+const Engine::Template& WaveWarning();
 
 } // namespace Content::HudScreens

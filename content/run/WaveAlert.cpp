@@ -19,11 +19,11 @@ AnimationCurve Throb(float low, float high) {
 }
 } // namespace
 
-Engine::GameObject& BuildWaveAlert(Engine::Transform& canvas) {
-  Engine::GameObject* alert = Engine::GameObject::Create("WaveAlert", &canvas, false);
+Engine::GameObject& BuildWaveAlert(Engine::Transform& parent) {
+  Engine::GameObject* alert = Engine::GameObject::Create("WaveAlert", &parent, false);
   auto& rect = Engine::RectTransform::Of(*alert);
-  rect.anchorMin = rect.anchorMax = rect.pivot = {0.5f, 1.0f};
-  rect.anchoredPosition = {0.0f, -122.0f};
+  rect.anchorMin = rect.anchorMax = rect.pivot = {0.5f, 0.0f};
+  rect.anchoredPosition = {0.0f, 180.0f};
   rect.sizeDelta = {460.0f, 64.0f};
   auto* banner = alert->AddComponent<Engine::Image>();
   banner->cornerRadius = 18.0f;

@@ -7,8 +7,9 @@ class Transform;
 
 namespace Content {
 
-// The banner across the top of the screen while a wave is in progress (the wave manager's
-// alert), under canvas; made inactive. Its red throbs so it catches the eye while digging.
-Engine::GameObject& BuildWaveAlert(Engine::Transform& canvas);
+// The banner that calls the hero to the camp when a wave comes while digging (part of the
+// wave warning), under parent at the bottom centre, above the power-up bar; made inactive.
+// Its red throbs so it catches the eye while digging.
+Engine::GameObject& BuildWaveAlert(Engine::Transform& parent);
 
 } // namespace Content

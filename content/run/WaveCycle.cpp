@@ -2,7 +2,6 @@
 
 #include "content/run/DefendZone.h"
 #include "content/run/MusicLoop.h"
-#include "content/run/WaveAlert.h"
 #include "content/run/WaveCues.h"
 #include "content/run/WaveSounds.h"
 #include "engine/core/GameObject.h"
@@ -13,12 +12,11 @@
 
 namespace Content {
 
-void BuildWaveCycle(Engine::Transform& canvas) {
+void BuildWaveCycle() {
   Gameplay::DefendAreaController& zone = BuildDefendZone();
   Engine::GameObject* go = Engine::GameObject::Create("WaveManager", nullptr, false);
   auto* waves = go->AddComponent<Gameplay::WaveManager>();
   waves->musicAudioData = &WaveMusic();
-  waves->alertWall = &BuildWaveAlert(canvas);
   auto* cues = go->AddComponent<WaveCues>();
   cues->warningSfx = &WaveWarningSound();
   cues->zonePulse = zone.pulseAnimation;

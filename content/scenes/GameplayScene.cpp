@@ -78,15 +78,14 @@ void BuildStartArea() {
   go->SetActive(true);
 }
 
-// The HUD's canvas for widgets that are no screens of the frame: the power-up bar, which the
-// mode switch shows while digging, the camp's health bar and the wave alert. Returns it.
-Engine::Transform& BuildHud() {
+// The HUD's canvas for the one widget that is no screen of the frame: the power-up bar, which
+// the mode switch shows while digging.
+void BuildHud() {
   GameObject* go = GameObject::Create("GameplayHud", nullptr, false);
   go->AddComponent<Engine::Canvas>()->referenceResolution = {1280.0f, 720.0f};
   Engine::RectTransform::Of(*go);
   BuildPowerUpBar(go->GetTransform());
   go->SetActive(true);
-  return go->GetTransform();
 }
 } // namespace
 
@@ -102,7 +101,7 @@ void RegisterGameplayScene() {
     Engine::Templates::Get(HeroTemplateNames::PickUpManager).Clone();
     BuildTileManager(assets);
     BuildObjectiveManager(assets);
-    Engine::Transform& hud = BuildHud();
+    BuildHud();
     AddCombatManagers();
     BuildCampBody();
     BuildEnemyField();
@@ -117,7 +116,7 @@ void RegisterGameplayScene() {
     GameObject* drop = Engine::Templates::Get(HeroTemplateNames::DropArea).Build();
     drop->GetTransform().SetPosition(CampLayout::DropArea);
     drop->SetActive(true);
-    BuildWaveCycle(hud);
+    BuildWaveCycle();
     BuildUpgradeAreas(assets);
     AddJetpackHum(*hero->GetComponent<Gameplay::HeroController>(), BuildRunDriver(assets, turret));
 

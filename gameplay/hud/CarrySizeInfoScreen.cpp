@@ -1,6 +1,7 @@
 #include "gameplay/hud/CarrySizeInfoScreen.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "gameplay/hero/HeroPickUpController.h"
@@ -27,6 +28,7 @@ void CarrySizeInfoScreen::Start() {
     _acquireAllToken = _heroPickUpController->OnAcquireAll.Subscribe([this] { Refresh(); });
   }
   if (Kiv::UI::WorldTargetPin* pin = worldTargetPin.Get()) {
+    pin->SetCanvas(GetGameObject().GetComponentInParent<Engine::Canvas>());
     pin->SetTarget(_target);
     pin->SetCamera(_mainCamera);
   }

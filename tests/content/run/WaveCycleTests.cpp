@@ -21,8 +21,8 @@ using Gameplay::GameMode;
 using Kiv::Audio::Core::AudioManager;
 
 // The shipped run: the first wave is announced with a call and a pulsing pad, the hero on the
-// pad takes the turret and starts it at once, the banner and the wave music last until the
-// wave is cleared, and the run goes back to digging with its calm music.
+// pad takes the turret and starts it at once, the wave music lasts until the wave is cleared, and
+// the run goes back to digging with its calm music.
 class WaveCycleTest : public ::testing::Test {
 protected:
   static bool Playing(const Kiv::Audio::AudioData& sound) {
@@ -43,7 +43,6 @@ TEST_F(WaveCycleTest, TheHeroOnTheDefendPadMeetsTheAnnouncedWaveAtTheTurret) {
   auto* zone = game.Injector().Get<Gameplay::DefendAreaController>();
   ASSERT_TRUE(waves && modes && enemies && hero && zone);
   Engine::Animator& pad = *zone->pulseAnimation;
-  Engine::GameObject& alert = *waves->alertWall;
   waves->Run();
 
   for (int frame = 0; frame < 120 * 60 && !waves->IsWarning(); ++frame) game.Frame();
@@ -53,7 +52,6 @@ TEST_F(WaveCycleTest, TheHeroOnTheDefendPadMeetsTheAnnouncedWaveAtTheTurret) {
   game.Frames(2);
   EXPECT_TRUE(Playing(Content::WaveWarningSound()));
   EXPECT_TRUE(pad.IsPlaying(Gameplay::DefendAreaController::PulseClip));
-  EXPECT_FALSE(alert.ActiveSelf());
 
   // Onto the raised deck.
   hero->Teleport(Content::CampLayout::DefendZone + glm::vec3(0.0f, 2.0f, 0.0f));
@@ -61,7 +59,6 @@ TEST_F(WaveCycleTest, TheHeroOnTheDefendPadMeetsTheAnnouncedWaveAtTheTurret) {
   EXPECT_EQ(modes->CurrentGameMode(), GameMode::Protect);
   ASSERT_TRUE(waves->WaveInProgress());
   EXPECT_GE(enemies->EnemyCount(), 1) << "a forced wave spawns at once";
-  EXPECT_TRUE(alert.ActiveSelf());
   game.Frames(150);
   EXPECT_TRUE(Playing(Content::WaveMusic()));
   EXPECT_EQ(AudioManager::Instance().LoopedCount(Content::RunMusic()), 0u);
@@ -74,7 +71,6 @@ TEST_F(WaveCycleTest, TheHeroOnTheDefendPadMeetsTheAnnouncedWaveAtTheTurret) {
   EXPECT_EQ(waves->WaveCompleteCount(), 1);
   game.Frames(2);
   EXPECT_EQ(modes->CurrentGameMode(), GameMode::Dig);
-  EXPECT_FALSE(alert.ActiveSelf());
   EXPECT_FALSE(pad.IsPlaying(Gameplay::DefendAreaController::PulseClip));
   EXPECT_EQ(AudioManager::Instance().LoopedCount(Content::RunMusic()), 1u);
   EXPECT_EQ(AudioManager::Instance().LoopedCount(Content::WaveMusic()), 0u);

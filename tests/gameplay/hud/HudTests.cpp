@@ -1,9 +1,11 @@
 #include "content/config/ConfigAssets.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
 #include "gameplay/camp/CampHealthController.h"
 #include "gameplay/combat/DamageInfo.h"
 #include "gameplay/hero/HeroController.h"
@@ -13,11 +15,16 @@
 #include "gameplay/hud/GameInfoScreen.h"
 #include "gameplay/hud/HowToPlayScreen.h"
 #include "gameplay/hud/PauseMenuScreen.h"
+#include "gameplay/hud/WaveProgressBar.h"
+#include "gameplay/hud/WaveWarningScreen.h"
 #include "gameplay/pickups/PickUpData.h"
 #include "gameplay/pickups/PickUpManager.h"
+#include "gameplay/run/GameModeManager.h"
 #include "gameplay/stats/IStatOwner.h"
+#include "gameplay/waves/WaveManager.h"
 #include "lib/ui/HealthSliderBar.h"
 #include "lib/ui/UIFrame.h"
+#include "lib/ui/WorldTargetPin.h"
 #include "tests/support/HeadlessGame.h"
 
 #include <gtest/gtest.h>
@@ -126,6 +133,75 @@ TEST_F(HudTest, ThePauseAndHelpButtonsOpenTheirScreensAndStopPlay) {
   EXPECT_EQ(Engine::Time::TimeScale(), 0.0f);
   frame->Close<Gameplay::HowToPlayScreen>();
   EXPECT_EQ(Engine::Time::TimeScale(), 1.0f);
+}
+
+// The shipped wave cycle: a minute between waves, the last ten seconds a warning.
+class WaveHudTest : public HudTest {
+protected:
+  void SetUp() override {
+    HudTest::SetUp();
+    waves = Get<Gameplay::WaveManager>();
+    modes = Get<Gameplay::GameModeManager>();
+    ASSERT_TRUE(waves && modes);
+    timer =
+        frame->Get<Gameplay::UI::GameInfoScreen>().GetGameObject().GetComponentInChildren<Gameplay::WaveProgressBar>();
+    warning = &frame->Get<Gameplay::UI::WaveWarningScreen>();
+    ASSERT_TRUE(timer && warning->IsOpened());
+  }
+  static void Seconds(float seconds) { HeadlessGame::Frames(int(seconds * 60.0f)); }
+  bool SignsShown() const {
+    return warning->orbitingWarningSign->GetGameObject().ActiveSelf() && warning->banner->ActiveSelf() &&
+           warning->trail[0]->GetGameObject().ActiveSelf();
+  }
+  bool ZoneSignShown() const { return warning->defendWarningSign->GetGameObject().ActiveSelf(); }
+
+  Gameplay::WaveManager* waves = nullptr;
+  Gameplay::GameModeManager* modes = nullptr;
+  Gameplay::WaveProgressBar* timer = nullptr;
+  Gameplay::UI::WaveWarningScreen* warning = nullptr;
+};
+
+TEST_F(WaveHudTest, TheTimerCountsDownEachIntervalAndWarnsOnceBeforeTheWave) {
+  HeadlessGame::Frame();
+  EXPECT_FALSE(timer->body->ActiveSelf()) << "no cycle yet";
+  waves->Run();
+  HeadlessGame::Frame();
+  EXPECT_TRUE(timer->body->ActiveSelf());
+  EXPECT_EQ(timer->timeText->Text(), "01:00");
+  EXPECT_NEAR(timer->sliderBar->Value(), 1.0f, 0.01f);
+  Seconds(45.0f);
+  EXPECT_EQ(timer->timeText->Text(), "00:15");
+  EXPECT_NEAR(timer->sliderBar->Value(), 0.25f, 0.01f);
+  EXPECT_FALSE(timer->animator->IsPlaying(Gameplay::WaveProgressBar::WarningTrigger));
+  EXPECT_FALSE(ZoneSignShown());
+
+  Seconds(6.0f);
+  ASSERT_TRUE(waves->IsWarning());
+  EXPECT_TRUE(timer->animator->IsPlaying(Gameplay::WaveProgressBar::WarningTrigger));
+  EXPECT_TRUE(ZoneSignShown()) << "the wave may be started early at the zone";
+  EXPECT_FALSE(SignsShown());
+
+  Seconds(10.0f);
+  ASSERT_TRUE(waves->WaveInProgress());
+  EXPECT_EQ(timer->sliderBar->Value(), 0.0f);
+  EXPECT_TRUE(timer->waveLabel->ActiveSelf());
+  EXPECT_FALSE(timer->countdown->ActiveSelf());
+  EXPECT_TRUE(timer->animator->IsPlaying(Gameplay::WaveProgressBar::AttackTrigger));
+  EXPECT_TRUE(SignsShown()) << "the wave came while digging";
+
+  modes->Change(Gameplay::GameMode::Protect);
+  HeadlessGame::Frame();
+  EXPECT_FALSE(SignsShown());
+  EXPECT_FALSE(ZoneSignShown());
+}
+
+TEST_F(WaveHudTest, NoSignsForAWaveThatFindsTheTurretManned) {
+  waves->Run();
+  modes->Change(Gameplay::GameMode::Protect);
+  Seconds(61.0f);
+  ASSERT_TRUE(waves->WaveInProgress());
+  EXPECT_FALSE(SignsShown());
+  EXPECT_FALSE(ZoneSignShown());
 }
 
 } // namespace
