@@ -3,8 +3,8 @@
 #include <string_view>
 #include <vector>
 
-namespace Gameplay::Data {
-struct MapData;
+namespace Gameplay {
+class ObjectiveData;
 }
 namespace Kiv::Currency {
 struct CurrencyData;
@@ -21,9 +21,10 @@ struct RewardData {
 // One chapter of the catalogue: what the home screen shows and what its run plays.
 struct ChapterData {
   std::string Title;
-  std::string Sprite;                               // the image shown for the chapter, by icon name
-  int Objective = 0;                                // index into the objective list (objectives.json)
-  const Gameplay::Data::MapData* MapData = nullptr; // the cave's size; none plays the default cave
+  std::string Sprite; // the image shown for the chapter, by icon name
+  // The run's objective, and its place in the objective list, which is its identity in a run.
+  const Gameplay::ObjectiveData* Objective = nullptr;
+  int ObjectiveIndex = 0;
   std::vector<RewardData> rewards;
 
   const std::vector<RewardData>& Rewards() const { return rewards; }

@@ -1,5 +1,6 @@
 #include "home/ChapterRun.h"
 
+#include "gameplay/objectives/ObjectiveData.h"
 #include "gameplay/run/GameInfo.h"
 #include "home/ChapterConfigData.h"
 #include "home/ChapterModel.h"
@@ -15,7 +16,7 @@ void PrepareChapterRun(Gameplay::GameInfo& info, const ChapterConfigData& config
     throw std::out_of_range(fmt::format("no chapter {} among {} chapters", chapterIndex, config.chapters.size()));
   const ChapterData& chapter = config.chapters[static_cast<size_t>(chapterIndex)];
   info.chapterIndex = chapterIndex;
-  info.objectiveIndex = chapter.Objective;
+  info.objectiveIndex = chapter.ObjectiveIndex;
   info.rewards.clear();
   for (const RewardData& reward : chapter.Rewards())
     info.rewards.push_back({reward.CurrencyData->Uid, reward.Quantity});
@@ -23,7 +24,7 @@ void PrepareChapterRun(Gameplay::GameInfo& info, const ChapterConfigData& config
   info.GameResult.reset();
   info.enemyHpMultiplier = config.EnemyHpMultiplier(chapterIndex);
   info.enemyAttackPowerMultiplier = config.EnemyAttackPowerMultiplier(chapterIndex);
-  info.mapData = chapter.MapData;
+  info.mapData = chapter.Objective ? chapter.Objective->MapData() : nullptr;
 }
 
 bool UnlockAfterRun(ChapterModel& model, const Gameplay::GameInfo& info, const ChapterConfigData& config) {

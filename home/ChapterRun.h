@@ -10,7 +10,8 @@ struct ChapterConfigData;
 class ChapterModel;
 
 // Fills the hand-over record for a run of chapter chapterIndex: its objective, its full
-// rewards, its enemy multipliers and its cave, with no talent bonuses and no result yet.
+// rewards, its enemy multipliers and its objective's cave, with no talent bonuses and no result
+// yet.
 // Throws std::out_of_range for an index outside the catalogue.
 void PrepareChapterRun(Gameplay::GameInfo& info, const ChapterConfigData& config, int chapterIndex);
 

@@ -71,12 +71,12 @@ bad "--chapter expects a chapter from 1 to $chapters, got '$((chapters + 1))'" -
 bad "--chapter expects a chapter from 1 to $chapters, got '0'" --chapter 0
 bad "--chapter .*got 'two'" --chapter two
 bad "--chapter starts a run in GameplayScene; it cannot start in 'HomeScene'" --chapter 2 --scene HomeScene
-# --chapter N starts a run of that chapter at once, on its cave.
-"$driller" --headless --chapter "$chapters" --frames 30 --data-dir "$work/chapter" >"$log" 2>&1 ||
-  fail "--chapter $chapters exited $?"
+# --chapter N starts a run of that chapter at once, on its objective's cave (chapter 8 goes
+# deep, in a cave of 60x200).
+"$driller" --headless --chapter 8 --frames 30 --data-dir "$work/chapter" >"$log" 2>&1 || fail "--chapter 8 exited $?"
 grep -q "Loading scene GameplayScene" "$log" || fail "--chapter did not start the gameplay scene"
 grep -q "Loading scene BootScene" "$log" && fail "--chapter went through the boot scene"
-grep -q "Cave generated: 100x400" "$log" || fail "the last chapter did not play its large cave"
+grep -q "Cave generated: 60x200" "$log" || fail "chapter 8 did not play its objective's cave"
 "$driller" --headless --size 640x480 --seed 7 --seconds 0.5 --frames 600 --data-dir "$work/good" >"$log" 2>&1 ||
   fail "good flags exited $?: $(tail -1 "$log")"
 

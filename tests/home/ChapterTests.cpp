@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/DataFolder.h"
 #include "gameplay/cave/MapData.h"
+#include "gameplay/objectives/ObjectiveData.h"
 #include "gameplay/run/GameInfo.h"
 #include "home/ChapterConfigData.h"
 #include "home/ChapterModel.h"
@@ -30,16 +31,26 @@ const Kiv::Currency::CurrencyData Coin{"coin", "Coins", "coin", "coin"};
 const Kiv::Currency::CurrencyData Gold{"gold", "Gold", "gold", "gold"};
 const Gameplay::Data::MapData DeepCave{60, 300};
 
-// Four chapters; the third plays a deep cave and pays in two currencies.
+// An objective that is only ever looked at, never run.
+struct StubObjective final : Gameplay::ObjectiveData {
+  explicit StubObjective(const Gameplay::Data::MapData* cave) { mapData = cave; }
+  Gameplay::ObjectiveInitializer& CreateCommand(Engine::Transform&) const override {
+    throw std::logic_error("not run");
+  }
+  std::string GetDescription() const override { return "stub"; }
+};
+const StubObjective Shallow(nullptr), Deep(&DeepCave);
+
+// Four chapters; the third plays a deep objective in a cave of its own and pays in two currencies.
 Home::ChapterConfigData Catalogue() {
   Home::ChapterConfigData config;
   config.BaseEnemyHpMultiplier = 0.5f;
   config.BaseEnemyAttackPowerMultiplier = 1.5f;
   config.chapters = {
-      {"One", "star", 0, nullptr, {{&Coin, 25}}},
-      {"Two", "star", 4, nullptr, {{&Coin, 40}}},
-      {"Three", "star", 1, &DeepCave, {{&Gold, 3}, {&Coin, 60}}},
-      {"Four", "star", 5, nullptr, {}},
+      {"One", "star", &Shallow, 0, {{&Coin, 25}}},
+      {"Two", "star", &Shallow, 4, {{&Coin, 40}}},
+      {"Three", "star", &Deep, 1, {{&Gold, 3}, {&Coin, 60}}},
+      {"Four", "star", &Shallow, 5, {}},
   };
   return config;
 }

@@ -1,14 +1,12 @@
 #include "content/config/chapters/ChapterReader.h"
 
 #include "content/icons/GameIcons.h"
-#include "gameplay/cave/MapData.h"
+#include "gameplay/objectives/ObjectiveConfigData.h"
 #include "home/ChapterConfigData.h"
 #include "lib/currency/CurrencyData.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <fmt/format.h>
-#include <optional>
 
 namespace Content {
 namespace {
@@ -16,21 +14,12 @@ using Kiv::Config::ConfigReader;
 using Kiv::Config::ConfigRegistry;
 using Kiv::Config::Range;
 
-// The number of objectives in objectives.json beside this file, when that file is there.
-std::optional<int> ObjectiveCount(const ConfigReader& r) {
-  const std::filesystem::path objectives = std::filesystem::path(r.File()).parent_path() / "objectives.json";
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(objectives, ec)) return std::nullopt;
-  return static_cast<int>(ConfigReader::Open(objectives.parent_path(), "objectives").Items("objectives").size());
-}
-
-int ReadObjective(const ConfigReader& c, std::optional<int> objectiveCount) {
-  if (!objectiveCount) return c.Required<int>("objective", Range<int>::Between(0, 1000));
-  if (*objectiveCount == 0) c.Fail("objective", "an objective, but objectives.json lists none");
+// Runs know their objective by its place in the objective list.
+int ReadObjective(const ConfigReader& c, const Gameplay::ObjectiveConfigData& objectives) {
+  const int count = static_cast<int>(objectives.objectives.size());
   const int index = c.Required<int>("objective");
-  if (index < 0 || index >= *objectiveCount)
-    c.Fail("objective", fmt::format("an index into the {} objectives of objectives.json (0 to {})", *objectiveCount,
-                                    *objectiveCount - 1));
+  if (index < 0 || index >= count)
+    c.Fail("objective", fmt::format("an index into the {} objectives of objectives.json (0 to {})", count, count - 1));
   return index;
 }
 
@@ -41,17 +30,13 @@ std::string ReadSprite(const ConfigReader& c) {
   return sprite;
 }
 
-Home::ChapterData ReadChapter(const ConfigReader& c, const ConfigRegistry& registry, std::optional<int> objectives,
-                              size_t index) {
+Home::ChapterData ReadChapter(const ConfigReader& c, const ConfigRegistry& registry,
+                              const Gameplay::ObjectiveConfigData& objectives, size_t index) {
   Home::ChapterData chapter;
   chapter.Title = c.Field<std::string>("title", fmt::format("Chapter {}", index + 1));
   chapter.Sprite = ReadSprite(c);
-  chapter.Objective = ReadObjective(c, objectives);
-  // Cave sizes go by their place in cave.json's mapSizes.
-  if (c.Has("mapSize")) {
-    const int size = c.Required<int>("mapSize", Range<int>::Between(0, 1000));
-    chapter.MapData = &registry.Resolve<Gameplay::Data::MapData>(c, "mapSize", fmt::format("{}", size));
-  }
+  chapter.ObjectiveIndex = ReadObjective(c, objectives);
+  chapter.Objective = &objectives.GetObjectiveAt(chapter.ObjectiveIndex);
   for (const ConfigReader& reward : c.Items("rewards")) {
     Home::RewardData data;
     data.CurrencyData = &registry.Resolve<Kiv::Currency::CurrencyData>(reward, "currency");
@@ -68,7 +53,7 @@ void ReadChapters(const ConfigReader& r, ConfigRegistry& registry) {
   config.BaseEnemyHpMultiplier = r.Field("baseEnemyHpMultiplier", config.BaseEnemyHpMultiplier, multiplier);
   config.BaseEnemyAttackPowerMultiplier =
       r.Field("baseEnemyAttackPowerMultiplier", config.BaseEnemyAttackPowerMultiplier, multiplier);
-  const std::optional<int> objectives = ObjectiveCount(r);
+  const auto& objectives = registry.Get<Gameplay::ObjectiveConfigData>("objectives");
   const auto items = r.Items("chapters");
   // The run start and --chapter take an index, and the save holds one: at most this many.
   if (items.empty() || items.size() > 1000) r.Fail("chapters", "a list of 1 to 1000 chapters");

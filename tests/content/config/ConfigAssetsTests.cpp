@@ -362,8 +362,6 @@ TEST_F(ConfigAssetsTest, EveryNumericFieldIsBounded) {
        "chapters.json: field 'baseEnemyHpMultiplier' has value 101, expected between 0 and 100"},
       {"chapters", "/baseEnemyAttackPowerMultiplier", -1,
        "chapters.json: field 'baseEnemyAttackPowerMultiplier' has value -1, expected between 0 and 100"},
-      {"chapters", "/chapters/1/mapSize", -1,
-       "chapters.json: field 'chapters[1].mapSize' has value -1, expected between 0 and 1000"},
       {"chapters", "/chapters/2/rewards/0/quantity", -1,
        "chapters.json: field 'chapters[2].rewards[0].quantity' has value -1, expected between 0 and 1000000"},
       {"chapters", "/chapters/0/sprite", "dragon",
@@ -455,29 +453,18 @@ TEST_F(ConfigAssetsTest, UnknownNamesNameFileFieldAndName) {
   EXPECT_EQ(ErrorOfLoad(), "no error");
 }
 
-// A chapter's run looks its objective up by index and its cave size by place in cave.json, and
-// the run start needs a chapter to play: each must exist.
-TEST_F(ConfigAssetsTest, ChaptersNameObjectivesAndCavesThatExist) {
+// A chapter's run looks its objective up by its place in the objective list, and the run start
+// needs a chapter to play: both must exist.
+TEST_F(ConfigAssetsTest, ChaptersNameObjectivesThatExist) {
   const std::string file = (_dir / "chapters.json").generic_string() + ": ";
   Replace("chapters", "/chapters", Json::array());
   EXPECT_EQ(ErrorOfLoad(), file + "field 'chapters' has value [], expected a list of 1 to 1000 chapters");
-  Replace("chapters", "/chapters/1/mapSize", 7);
-  EXPECT_EQ(ErrorOfLoad(), file + "chapters[1].mapSize: no map size named '7'");
-  Restore("chapters");
-
-  // The shipped objective list when there is one, else a stand-in of eight.
-  if (!fs::exists(_dir / "objectives.json")) {
-    Json objectives = Json::array();
-    for (int i = 0; i < 8; ++i) objectives.push_back(Json::object());
-    std::ofstream(_dir / "objectives.json") << Json{{"objectives", objectives}};
-  }
   const size_t count = Json::parse(std::ifstream(_dir / "objectives.json"))["objectives"].size();
-  const std::string expected =
-      fmt::format("an index into the {} objectives of objectives.json (0 to {})", count, count - 1);
   for (const int index : {int(count), -1}) {
     Replace("chapters", "/chapters/3/objective", index);
-    EXPECT_EQ(ErrorOfLoad(),
-              file + fmt::format("field 'chapters[3].objective' has value {}, expected {}", index, expected));
+    EXPECT_EQ(ErrorOfLoad(), file + fmt::format("field 'chapters[3].objective' has value {}, expected an index into "
+                                                "the {} objectives of objectives.json (0 to {})",
+                                                index, count, count - 1));
   }
   Restore("chapters");
   EXPECT_EQ(ErrorOfLoad(), "no error");
@@ -606,10 +593,10 @@ TEST_F(ConfigAssetsTest, DepositCurvesMustFitEveryReachableRoom) {
   Json json = Json::parse(std::ifstream(_dir / "cave.json"));
   json["mapSizes"] = Json::array({{{"width", 40}, {"height", 120}}});
   std::ofstream(_dir / "cave.json") << json.dump(2);
-  // The chapters then all play the one cave size left.
-  Json chapters = Json::parse(std::ifstream(_dir / "chapters.json"));
-  for (Json& chapter : chapters["chapters"]) chapter.erase("mapSize");
-  std::ofstream(_dir / "chapters.json") << chapters.dump(2);
+  // The objectives then all play the one cave size left.
+  Json objectives = Json::parse(std::ifstream(_dir / "objectives.json"));
+  for (Json& objective : objectives["objectives"]) objective.erase("mapData");
+  std::ofstream(_dir / "objectives.json") << objectives.dump(2);
   EXPECT_EQ(ErrorOfLoad(), "no error");
 }
 

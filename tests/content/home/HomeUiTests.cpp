@@ -77,7 +77,7 @@ protected:
   std::filesystem::path _data;
   Kiv::UiFramework::UIFrame _frame;
   Gameplay::GameInfo _gameInfo;
-  Home::ChapterConfigData _chapters{{{"One", "star", 3, nullptr, {}}}};
+  Home::ChapterConfigData _chapters{{{"One", "star", nullptr, 3, {}}}};
 };
 
 TEST_P(HomeUiTest, HomeScreenFitsTheScreenAndPlayLoadsTheGameplayScene) {
