@@ -15,6 +15,7 @@
 #include "gameplay/hud/CrosshairScreen.h"
 #include "gameplay/hud/DamageVignetteScreen.h"
 #include "gameplay/hud/GameInfoScreen.h"
+#include "gameplay/hud/HitMarkerScreen.h"
 #include "gameplay/hud/HowToPlayScreen.h"
 #include "gameplay/hud/PauseMenuScreen.h"
 #include "gameplay/hud/WaveWarningScreen.h"
@@ -47,6 +48,7 @@ std::vector<GameplayScreen> Screens() {
        .OpensAtPlay = true},
       {.Config = UIScreenConfigData::For<Gameplay::UI::WaveWarningScreen>(HudScreens::WaveWarning()),
        .OpensAtPlay = true},
+      {.Config = UIScreenConfigData::For<Gameplay::UI::HitMarkerScreen>(HudScreens::HitMarkers()), .OpensAtPlay = true},
       {.Config = UIScreenConfigData::For<Gameplay::UI::GameInfoScreen>(HudScreens::GameInfo()), .OpensAtPlay = true},
   };
   for (const UIScreenConfigData& kind : ObjectiveKindScreenConfigs()) screens.push_back({.Config = kind});

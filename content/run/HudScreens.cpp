@@ -20,6 +20,7 @@
 #include "gameplay/hud/CarrySizeInfoScreen.h"
 #include "gameplay/hud/DamageVignetteScreen.h"
 #include "gameplay/hud/GameInfoScreen.h"
+#include "gameplay/hud/HitMarkerScreen.h"
 #include "gameplay/hud/WaveProgressBar.h"
 #include "gameplay/hud/WaveWarningScreen.h"
 #include "lib/currency/CurrencyData.h"
@@ -347,11 +348,36 @@ void BuildWaveWarning(GameObject& root) {
   root.AddComponent<Kiv::Injection::AutoInjector>()->Add(screen);
 }
 
+// Each mark an X over a dark copy of itself, so it reads on sky and sand alike.
+void BuildHitMarkers(GameObject& root) {
+  ScreenRoot(root);
+  auto* screen = root.AddComponent<Gameplay::UI::HitMarkerScreen>();
+  for (auto& marker : screen->markers) {
+    RectTransform& rect = UiBuild::Node(root.GetTransform(), "HitMark");
+    rect.anchorMin = rect.anchorMax = {0.0f, 0.0f};
+    rect.sizeDelta = {48.0f, 48.0f};
+    auto* pin = rect.GetGameObject().AddComponent<Kiv::UI::WorldTargetPin>();
+    pin->layoutRect = &rect;
+    RectTransform& body = UiBuild::Node(rect.GetTransform(), "Body");
+    body.Stretch();
+    for (const auto& [color, shift] : {std::pair{Color{0.0f, 0.0f, 0.0f, 0.6f}, glm::vec2{2.0f, -2.0f}},
+                                       std::pair{Color{1.0f, 0.95f, 0.85f, 1.0f}, glm::vec2{0.0f}}}) {
+      Engine::Label& x = UiBuild::Text(body.GetTransform(), "X", 40.0f, color, true);
+      x.Rect().Stretch().SetPosition(shift);
+      x.raycastTarget = false;
+    }
+    pin->guiElement = &body.GetGameObject();
+    marker = pin;
+  }
+  root.AddComponent<Kiv::Injection::AutoInjector>()->Add(screen);
+}
+
 } // namespace
 
 const Engine::Template& GameInfo() { return FindOrRegister("GameInfoScreen", BuildGameInfo); }
 const Engine::Template& CarrySizeInfo() { return FindOrRegister("CarrySizeInfoScreen", BuildCarrySizeInfo); }
 const Engine::Template& DamageVignette() { return FindOrRegister("DamageVignetteScreen", BuildDamageVignette); }
+const Engine::Template& HitMarkers() { return FindOrRegister("HitMarkerScreen", BuildHitMarkers); }
 const Engine::Template& WaveWarning() { return FindOrRegister("WaveWarningScreen", BuildWaveWarning); }
 
 } // namespace Content::HudScreens

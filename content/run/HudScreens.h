@@ -19,6 +19,8 @@ const Engine::Template& GameInfo();
 const Engine::Template& CarrySizeInfo();
 // The red flash round the screen's edges when the camp is hit.
 const Engine::Template& DamageVignette();
+// A mark where each hit lands on an enemy.
+const Engine::Template& HitMarkers();
 // The signs that send the hero to the defend zone when a wave comes.
 const Engine::Template& WaveWarning();
 

@@ -8,11 +8,15 @@
 #include "engine/ui/Slider.h"
 #include "gameplay/camp/CampHealthController.h"
 #include "gameplay/combat/DamageInfo.h"
+#include "gameplay/enemies/EnemyController.h"
+#include "gameplay/enemies/EnemyData.h"
+#include "gameplay/enemies/EnemyManager.h"
 #include "gameplay/hero/HeroController.h"
 #include "gameplay/hero/HeroPickUpController.h"
 #include "gameplay/hud/CarrySizeInfoScreen.h"
 #include "gameplay/hud/DamageVignetteScreen.h"
 #include "gameplay/hud/GameInfoScreen.h"
+#include "gameplay/hud/HitMarkerScreen.h"
 #include "gameplay/hud/HowToPlayScreen.h"
 #include "gameplay/hud/PauseMenuScreen.h"
 #include "gameplay/hud/WaveProgressBar.h"
@@ -202,6 +206,31 @@ TEST_F(WaveHudTest, NoSignsForAWaveThatFindsTheTurretManned) {
   ASSERT_TRUE(waves->WaveInProgress());
   EXPECT_FALSE(SignsShown());
   EXPECT_FALSE(ZoneSignShown());
+}
+
+TEST_F(HudTest, EveryHitOnAnEnemyLeavesAMarkWhereItLandedForAMoment) {
+  auto& screen = frame->Get<Gameplay::UI::HitMarkerScreen>();
+  ASSERT_TRUE(screen.IsOpened());
+  const auto shown = [&screen] {
+    int count = 0;
+    for (auto& marker : screen.markers) count += marker->GetGameObject().ActiveSelf() ? 1 : 0;
+    return count;
+  };
+  auto* enemies = Get<Gameplay::EnemyManager>();
+  const auto kinds = Content::ConfigAssets().All<Gameplay::EnemyData>();
+  Gameplay::EnemyController& enemy = enemies->Create({kinds.front()});
+  HeadlessGame::Frames(2);
+  EXPECT_EQ(shown(), 0);
+  enemy.ApplyDamage(Gameplay::DamageInfo{nullptr, 1.0f});
+  enemy.ApplyDamage(Gameplay::DamageInfo{nullptr, 1.0f});
+  EXPECT_EQ(shown(), 2);
+  HeadlessGame::Frames(int(screen.duration * 60.0f) + 2);
+  EXPECT_EQ(shown(), 0);
+
+  // More hits at once than marks: the oldest is taken again.
+  for (size_t i = 0; i < Gameplay::UI::HitMarkerScreen::MarkerCount + 3; ++i)
+    enemy.ApplyDamage(Gameplay::DamageInfo{nullptr, 0.01f});
+  EXPECT_EQ(shown(), int(Gameplay::UI::HitMarkerScreen::MarkerCount));
 }
 
 } // namespace
