@@ -40,7 +40,7 @@ void AutoplayBot::Update() {
     _pilot->ReleasePointer();
     return;
   }
-  if (!_powerUps) _powerUps.emplace(_injector, _summary);
+  if (!_powerUps) _powerUps.emplace(_injector, _summary, *_pilot);
   // The selector holds play still; the pilot's steering waits for it.
   if (_powerUps->Update() && Engine::Time::TimeScale() == 0.0f) return;
   if (!_digOnly) {

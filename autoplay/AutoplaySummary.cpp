@@ -16,6 +16,7 @@ std::string AutoplaySummary::ToJson(uint64_t frames, double simSeconds, double w
   j["camp_hp"] = campHp;
   j["upgrades_bought"] = upgradesBought;
   j["powerups_used"] = powerUpsUsed;
+  j["tiles_blasted"] = tilesBlasted;
   j["objective_progress"] = objectiveProgress;
   j["resource_balance"] = nlohmann::ordered_json::object();
   for (const auto& [uid, amount] : resourceBalance) j["resource_balance"][uid] = amount;

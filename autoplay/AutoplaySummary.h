@@ -17,6 +17,8 @@ struct AutoplaySummary {
   double campHp = 1.0;
   int64_t upgradesBought = 0;
   int64_t powerUpsUsed = 0;
+  // Broken by bombs' blasts.
+  int64_t tilesBlasted = 0;
   // The run's objective progress as last seen (0 to 1, and past 1 for a progress not clamped).
   double objectiveProgress = 0.0;
   // The run's resource balances as last seen, in the order the currencies first appeared.
@@ -24,6 +26,7 @@ struct AutoplaySummary {
 
   // {"frames":N,"sim_seconds":S,"wall_seconds":W,"tiles_broken":T,"pickups_delivered":P,
   //  "waves_completed":W,"enemies_killed":K,"camp_hp":H,"upgrades_bought":U,"powerups_used":P,
+  //  "tiles_blasted":B,
   //  "objective_progress":O,"resource_balance":{"<uid>":amount,...}}
   std::string ToJson(uint64_t frames, double simSeconds, double wallSeconds) const;
 };

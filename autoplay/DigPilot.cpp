@@ -108,6 +108,13 @@ int DigPilot::StepCost(IntVec2 cell) const {
   return _tiles->IsRemoved(cell) ? 1 : DigCost;
 }
 
+int DigPilot::TilesAhead(size_t cells) const {
+  int tiles = 0;
+  if (!_tiles) return tiles;
+  for (size_t i = _pathIndex; i < _path.size() && i < _pathIndex + cells; ++i) tiles += !_tiles->IsRemoved(_path[i]);
+  return tiles;
+}
+
 bool DigPilot::IsDeposit(IntVec2 cell) const { return _resources->Contains(cell) && !_tiles->IsRemoved(cell); }
 
 const Gameplay::PickUpController* DigPilot::NearestFreePickUp(const glm::vec3& from, glm::vec3& out) const {

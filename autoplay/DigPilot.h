@@ -58,6 +58,12 @@ public:
   // Lifts the finger, so another pilot can take the screen.
   void ReleasePointer();
 
+  // For the power-up presser: whether it digs towards a deposit, how many cells of its path lie
+  // ahead, and how many of the next `cells` of them are rock still to dig.
+  bool DiggingToDeposit() const { return _goal == Goal::Deposit; }
+  size_t PathCellsAhead() const { return _pathIndex < _path.size() ? _path.size() - _pathIndex : 0; }
+  int TilesAhead(size_t cells) const;
+
   // What planning has cost so far.
   const CavePathfinder& Pathfinder() const { return _pathfinder; }
 

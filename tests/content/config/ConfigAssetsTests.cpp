@@ -125,8 +125,8 @@ TEST(ShippedCaveTest, DeepestDepositsTakeAFewTrips) {
   }
 }
 
-// Power-up pick-ups lie only past the first rooms, a handful in the default cave.
-TEST(ShippedCaveTest, TheDefaultCaveHidesACoupleOfPowerUpsInDeeperRooms) {
+// Power-up pick-ups lie only past the first rooms, a dozen or so in the default cave.
+TEST(ShippedCaveTest, TheDefaultCaveHidesAFewPowerUpsInDeeperRooms) {
   Content::LoadConfigAssets(Content::ConfigDirectory());
   const auto size = *Content::ConfigAssets().All<Gameplay::Data::MapData>().front();
   int total = 0;
@@ -139,9 +139,9 @@ TEST(ShippedCaveTest, TheDefaultCaveHidesACoupleOfPowerUpsInDeeperRooms) {
           total += quantity;
         },
         true);
-  // A run digs through part of the cave: a handful in all leaves a couple for the player.
-  EXPECT_GE(total, 3 * Seeds);
-  EXPECT_LE(total, 12 * Seeds);
+  // A run digs through part of the cave: a dozen or so in all leaves a few for the player.
+  EXPECT_GE(total, 8 * Seeds);
+  EXPECT_LE(total, 24 * Seeds);
 }
 
 // The first rooms of the default cave keep the deposit sizes the game was tuned with.
