@@ -1,6 +1,7 @@
 #include "gameplay/powerups/BombRack.h"
 
 #include "engine/core/GameObject.h"
+#include "gameplay/powerups/PowerUpController.h"
 #include "gameplay/powerups/PowerUpManager.h"
 
 #include <algorithm>
@@ -16,6 +17,11 @@ void BombRack::Awake() {
   if (prewarm <= 0) return;
   if (bombTemplate) _boomPool.Prewarm(*bombTemplate, static_cast<size_t>(prewarm));
   if (bombBlastTemplate) _blastPool.Prewarm(*bombBlastTemplate, static_cast<size_t>(prewarm));
+}
+
+void BombRack::Update() {
+  if (BombsOut() == 0 && BlastsOut() == 0 && !GetGameObject().GetComponent<PowerUpController>())
+    Engine::GameObject::Destroy(&GetGameObject());
 }
 
 void BombRack::OnDestroy() {

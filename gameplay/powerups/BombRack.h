@@ -17,7 +17,7 @@ class PowerUpManager;
 // The bombs and blasts of one bomb power-up, pooled: drops a bomb, swaps it for its blast when
 // it goes off and takes the blast back once it completes. It sits beside the power-up on the
 // same object, which stays when the last charge is used, so a bomb already dropped still goes
-// off.
+// off. Once the power-up is spent and nothing of it is out, the object goes.
 class BombRack final : public Engine::Component {
   KIV_INJECTABLE(BombRack);
 
@@ -34,6 +34,7 @@ public:
   size_t BlastsOut() const { return _blastPool.ActiveCount(); }
 
   void Awake() override;
+  void Update() override;
   void OnDestroy() override;
 
 private:

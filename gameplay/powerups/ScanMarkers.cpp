@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "gameplay/powerups/PowerUpController.h"
 #include "gameplay/powerups/ScannerController.h"
 #include "lib/audio/AudioData.h"
 
@@ -29,6 +30,9 @@ void ScanMarkers::Update() {
     _pool.Put(shown.Marker);
     return true;
   });
+  if (_shown.empty() && !(scannerController && scannerController->IsSweeping()) &&
+      !GetGameObject().GetComponent<PowerUpController>())
+    Engine::GameObject::Destroy(&GetGameObject());
 }
 
 // The scan volume is a child of this object, so it goes with it.

@@ -18,7 +18,8 @@ class ScannerController;
 
 // Puts a pooled marker on each deposit the scan volume detects and takes it back after
 // timeBeforeHide seconds of game time. It sits beside the scanner power-up on the same object,
-// which stays when the last charge is used, so the last scan still shows its markers.
+// which stays when the last charge is used, so the last scan still shows its markers. Once the
+// power-up is spent, its sweep done and its markers hidden, the object goes.
 class ScanMarkers final : public Engine::Component {
 public:
   // Editor-set.

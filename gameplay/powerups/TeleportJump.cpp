@@ -1,9 +1,11 @@
 #include "gameplay/powerups/TeleportJump.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Routines.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "gameplay/hero/HeroController.h"
+#include "gameplay/powerups/PowerUpController.h"
 #include "lib/feedback/VfxController.h"
 
 namespace Gameplay::PowerUps {
@@ -17,6 +19,10 @@ void TeleportJump::Jump(HeroController& hero, const glm::vec3& destination) {
   _moved = false;
   if (teleportVfx) Kiv::VuvivOre::VfxController::Play(*teleportVfx, hero.GetTransform().Position());
   _routine = Engine::Routines::Start(hero, [this] { return Step(); });
+}
+
+void TeleportJump::Update() {
+  if (!IsJumping() && !GetGameObject().GetComponent<PowerUpController>()) Engine::GameObject::Destroy(&GetGameObject());
 }
 
 bool TeleportJump::Step() {

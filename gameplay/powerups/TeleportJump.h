@@ -17,7 +17,8 @@ namespace Gameplay::PowerUps {
 // One teleport's way home: a flash where the hero stands, the hero (and the load it carries)
 // moved to the destination 0.3 s of game time later, and a flash there 0.1 s after. It sits
 // beside the teleport power-up on the same object, which stays when the last charge is used;
-// the steps run as a routine of the hero.
+// the steps run as a routine of the hero. Once the power-up is spent and the jump over, the
+// object goes.
 class TeleportJump final : public Engine::Component {
 public:
   static constexpr float DepartSeconds = 0.3f;
@@ -28,6 +29,8 @@ public:
 
   void Jump(HeroController& hero, const glm::vec3& destination);
   bool IsJumping() const { return _hero != nullptr; }
+
+  void Update() override;
 
 private:
   bool Step();

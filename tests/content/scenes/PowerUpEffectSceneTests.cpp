@@ -116,19 +116,24 @@ TEST_F(PowerUpEffectTest, ABombBreaksTheRockAroundItAfterItsFuse) {
   EXPECT_GT(scene.pickUps->ActivePickUps().size(), looseBefore) << "the deposit at (1, -2) released its ore";
 }
 
-// Beyond the cave no tile is in reach: the blast ends after its own lifetime.
+// Beyond the cave no tile is in reach: the blast of the last bomb ends after its own lifetime,
+// and with it what was left of the bomb power-up.
 TEST_F(PowerUpEffectTest, ABlastThatTouchesNoTileEndsOnItsOwn) {
-  const PowerUpData& bomb = scene.Grant("Bomb", 2);
-  auto* rack = scene.Beside<Gameplay::PowerUps::BombRack>(bomb);
+  const PowerUpData& bomb = scene.Grant("Bomb", 1);
+  const Engine::Handle<Gameplay::PowerUps::BombRack> rack(scene.Beside<Gameplay::PowerUps::BombRack>(bomb));
   scene.PlaceHero({60.0f, 5.0f, 0.0f});
   scene.manager->Use(bomb);
-  PowerUpEffectScene::Seconds(2.5f);
-  EXPECT_EQ(rack->BlastsOut(), 0u);
+  PowerUpEffectScene::Seconds(1.0f);
+  ASSERT_TRUE(rack) << "its bomb still burns";
+  EXPECT_EQ(rack->BombsOut(), 1u);
+  PowerUpEffectScene::Seconds(1.5f);
   EXPECT_EQ(scene.blasted, std::vector<int32_t>{0});
+  EXPECT_FALSE(rack);
 }
 
 // The last charge: the scan still sweeps out and marks the hidden deposits it passes, not a
-// live tile's deposit nor a hidden cell without one, and the markers go after a while.
+// live tile's deposit nor a hidden cell without one, and the markers go after a while, and with
+// them what was left of the scanner.
 TEST_F(PowerUpEffectTest, TheLastScanStillMarksHiddenDepositsForAWhile) {
   const PowerUpData& scanner = scene.Grant("Scanner", 1);
   auto* markers = scene.Beside<Gameplay::PowerUps::ScanMarkers>(scanner);
@@ -153,14 +158,16 @@ TEST_F(PowerUpEffectTest, TheLastScanStillMarksHiddenDepositsForAWhile) {
   EXPECT_EQ(markedLive, 0);
   EXPECT_GE(markers->Shown(), 1u);
   EXPECT_FALSE(markers->scannerController->GetGameObject().ActiveSelf()) << "the volume hides after its sweep";
+  const Engine::Handle<Gameplay::PowerUps::ScanMarkers> spent(markers);
   PowerUpEffectScene::Seconds(markers->timeBeforeHide);
-  EXPECT_EQ(markers->Shown(), 0u);
+  EXPECT_FALSE(spent) << "with its markers hidden, the spent scanner's object goes";
 }
 
 // Carrying a load far from the camp: the teleport brings the hero to the start area, the load
 // keeps its place around it, and the hero arrives at rest.
 TEST_F(PowerUpEffectTest, TheTeleportBringsTheHeroAndItsLoadHome) {
   const PowerUpData& teleport = scene.Grant("Teleport", 1);
+  const Engine::Handle<Gameplay::PowerUps::TeleportJump> jump(scene.Beside<Gameplay::PowerUps::TeleportJump>(teleport));
   scene.PlaceHero({7.0f, 4.0f, 0.0f});
   const auto& kinds = Content::ConfigAssets().Get<Gameplay::PickUpConfigData>("pickups").kinds;
   for (int i = 0; i < 20 && scene.carrier->GrabbedCount() < 2; ++i) {
@@ -191,6 +198,8 @@ TEST_F(PowerUpEffectTest, TheTeleportBringsTheHeroAndItsLoadHome) {
     const glm::vec3 offset = scene.carrier->GrabbedInfos()[i].PickUpController->GetTransform().Position() - to;
     EXPECT_NEAR(glm::distance(offset, offsets[i]), 0.0f, 0.1f);
   }
+  HeadlessGame::Frames(10);
+  EXPECT_FALSE(jump) << "the spent teleport's object goes after its jump";
 }
 
 // Once each effect has run, the next bomb and scan, fuse, blast, markers, bursts, shake and
