@@ -8,6 +8,7 @@
 #include "gameplay/hero/HeroPickUpController.h"
 #include "gameplay/pickups/PickUpConfigData.h"
 #include "gameplay/pickups/PickUpManager.h"
+#include "gameplay/powerups/BombController.h"
 #include "gameplay/powerups/BombRack.h"
 #include "gameplay/powerups/IPowerUpConfigData.h"
 #include "gameplay/powerups/PowerUpManager.h"
@@ -102,7 +103,18 @@ TEST_F(PowerUpEffectTest, ABombBreaksTheRockAroundItAfterItsFuse) {
   scene.manager->Use(bomb);
   scene.manager->Use(bomb);
   EXPECT_EQ(rack->BombsOut(), 2u) << "two bombs fuse side by side";
-  PowerUpEffectScene::Seconds(1.5f);
+  const auto* fuse = Engine::SceneManager::FindObjectOfType<Gameplay::PowerUps::BombController>();
+  ASSERT_TRUE(fuse);
+  int flashes = 0;
+  float earlyInterval = 0.0f;
+  for (int frame = 0; frame < 90; ++frame) {
+    const bool lit = fuse->IsLit();
+    HeadlessGame::Frame();
+    flashes += fuse->IsLit() && !lit;
+    if (frame == 15) earlyInterval = fuse->CurrentFlashInterval();
+  }
+  EXPECT_LT(fuse->CurrentFlashInterval(), earlyInterval) << "the flashes quicken";
+  EXPECT_GE(flashes, 3);
   EXPECT_TRUE(scene.tiles->IsRevealed({0, -1})) << "nothing breaks before the fuse ends";
   PowerUpEffectScene::Seconds(1.0f);
 
