@@ -6,6 +6,7 @@
 #include "gameplay/hero/HeroPickUpController.h"
 #include "gameplay/hud/HowToPlayScreen.h"
 #include "gameplay/hud/PauseMenuScreen.h"
+#include "gameplay/run/GameModeManager.h"
 #include "gameplay/run/IGameplayConfig.h"
 #include "lib/currency/CurrencyBar.h"
 #include "lib/currency/CurrencyModel.h"
@@ -16,6 +17,11 @@
 #include <optional>
 
 namespace Gameplay::UI {
+namespace {
+void SetShown(Engine::GameObject& object, bool shown) {
+  if (object.ActiveSelf() != shown) object.SetActive(shown);
+}
+} // namespace
 
 struct GameInfoScreen::Row {
   Row(const Kiv::Currency::CurrencyData& data, Engine::Image& image, Engine::Label& label)
@@ -70,16 +76,19 @@ void GameInfoScreen::OnOpened() {
 void GameInfoScreen::Update() { Refresh(); }
 
 // Drop shows only where the run allows dropping and works while something is carried; grab
-// works while a free pick-up is in reach, even past the carry limit.
+// works while a free pick-up is in reach, even past the carry limit. Both leave the turret's
+// view to the fight.
 void GameInfoScreen::Refresh() {
   if (!_heroPickUpController || !_gameplayConfig) return;
+  const bool digging = !_gameModeManager || !_gameModeManager->IsProtectMode();
   if (Engine::Button* drop = dropButton.Get()) {
-    const bool shown = _gameplayConfig->DropEnabled();
-    if (drop->GetGameObject().ActiveSelf() != shown) drop->GetGameObject().SetActive(shown);
+    SetShown(drop->GetGameObject(), digging && _gameplayConfig->DropEnabled());
     drop->SetInteractable(_heroPickUpController->GrabbedCount() > 0);
   }
-  if (Engine::Button* grab = pickUpButton.Get())
+  if (Engine::Button* grab = pickUpButton.Get()) {
+    SetShown(grab->GetGameObject(), digging);
     grab->SetInteractable(_heroPickUpController->ClosestTarget() != nullptr);
+  }
 }
 
 void GameInfoScreen::OnDisable() {

@@ -25,6 +25,7 @@ class UIFrame;
 
 namespace Gameplay {
 class CampHealthController;
+class GameModeManager;
 class HeroPickUpController;
 class IGameplayConfig;
 } // namespace Gameplay
@@ -33,7 +34,7 @@ namespace Gameplay::UI {
 
 // The run's standing information from the start of play: the camp's health, the resource
 // balances (one currency bar per resource, following every change while open), the grab
-// and drop buttons for the hero's load, and the pause and help buttons.
+// and drop buttons for the hero's load (while digging only), and the pause and help buttons.
 class GameInfoScreen final : public Kiv::UiFramework::UIScreen<> {
   KIV_INJECTABLE(GameInfoScreen);
 
@@ -70,10 +71,11 @@ private:
   const IGameplayConfig* _gameplayConfig = nullptr;
   Kiv::Currency::CurrencyModel* _currencyModel = nullptr;
   Kiv::UiFramework::UIFrame* _uiFrame = nullptr;
+  GameModeManager* _gameModeManager = nullptr;
 };
 
 KIV_INJECT_POINTS(GameInfoScreen, void, KIV_INJECT(_campHealthController), KIV_INJECT(_heroPickUpController),
                   KIV_INJECT(_gameplayConfig), KIV_INJECT(_currencyModel, InjectConstant::ResourceCurrency),
-                  KIV_INJECT(_uiFrame));
+                  KIV_INJECT(_uiFrame), KIV_INJECT(_gameModeManager));
 
 } // namespace Gameplay::UI

@@ -197,6 +197,8 @@ TEST_F(WaveHudTest, TheTimerCountsDownEachIntervalAndWarnsOnceBeforeTheWave) {
   HeadlessGame::Frame();
   EXPECT_FALSE(SignsShown());
   EXPECT_FALSE(ZoneSignShown());
+  EXPECT_FALSE(frame->Get<Gameplay::UI::GameInfoScreen>().pickUpButton->GetGameObject().ActiveSelf())
+      << "the turret's view is left to the fight";
 }
 
 TEST_F(WaveHudTest, NoSignsForAWaveThatFindsTheTurretManned) {
