@@ -56,14 +56,12 @@ private:
   Engine::Handle<Engine::Camera> _camera;
   const Gameplay::IGameplayConfig* _config = nullptr;
 
+  float _shotSpeed = 1.0f;
   const Gameplay::EnemyController* _target = nullptr;
+  const Gameplay::EnemyController* _lastTarget = nullptr;
+  glm::vec3 _lastTargetPosition{0.0f};
   bool _pointerDown = false;
   glm::vec2 _pointer{0.5f};
-  // How a drag turns the view is the aim's business; the pilot learns the direction on each
-  // axis from what its moves do, as a player gets used to a stick.
-  glm::vec2 _sign{1.0f};
-  glm::vec2 _lastError{0.0f};
-  glm::vec2 _lastMove{0.0f};
 };
 
 } // namespace Autoplay

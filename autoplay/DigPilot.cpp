@@ -7,6 +7,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Layers.h"
+#include "engine/physics/Physics.h"
 #include "frame/Injector.h"
 #include "gameplay/cave/Map.h"
 #include "gameplay/cave/TileResourceMap.h"
@@ -79,7 +81,8 @@ bool DigPilot::FindScene() {
     _balanceToken = _balance->OnCurrencyChanged().Subscribe([this](const std::string&) { RecordBalance(); });
 
   if (auto* open = SceneManager::FindObjectOfType<Gameplay::PrePopulatedTiles>())
-    for (Engine::Transform* child : open->GetTransform().Children()) _openAboveGround.insert(CellOf(child->Position()));
+    for (Engine::Transform* child : open->GetTransform().Children())
+      if (!IsBuiltOn(child->Position())) _openAboveGround.insert(CellOf(child->Position()));
   _openAboveGround.insert(IntVec2(0, 0));
   return true;
 }
@@ -96,6 +99,17 @@ void DigPilot::RecordBalance() {
     else
       it->second = amount;
   }
+}
+
+// Something solid the hero cannot pass stands in the camp's air there (a deck, a booth).
+bool DigPilot::IsBuiltOn(const glm::vec3& cell) const {
+  const int hero = _hero->GetGameObject().Layer();
+  Engine::LayerMask solid = 0;
+  for (int layer = 0; layer < Engine::Layers::Count; ++layer)
+    if (Engine::Layers::Collides(hero, layer)) solid |= 1u << layer;
+  std::array<Engine::Collider*, 4> found{};
+  return Engine::Physics::OverlapBox(cell, glm::vec3(0.3f), found, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), solid,
+                                     Engine::Physics::Triggers::Ignore) > 0;
 }
 
 IntVec2 DigPilot::HeroCell() const { return CellOf(_hero->GetTransform().Position()); }

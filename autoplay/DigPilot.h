@@ -88,6 +88,7 @@ private:
   bool IsFree(const Gameplay::PickUpController* pickUp, glm::vec3& at) const;
   const Gameplay::PickUpController* NearestFreePickUp(const glm::vec3& from, glm::vec3& out) const;
   Gameplay::IntVec2 HeroCell() const;
+  bool IsBuiltOn(const glm::vec3& cell) const;
 
   Engine::Handle<Gameplay::HeroController> _hero;
   Engine::Handle<Gameplay::HeroPickUpController> _carrier;

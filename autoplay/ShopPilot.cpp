@@ -1,6 +1,7 @@
 #include "autoplay/ShopPilot.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
 #include "engine/ui/Button.h"
 #include "frame/Injector.h"
 #include "gameplay/camp/CampHealthController.h"
@@ -91,6 +92,7 @@ std::optional<glm::vec3> ShopPilot::Errand(const glm::vec3& hero) {
   if (_visited && glm::distance(_visited->GetTransform().Position(), hero) > LeftAreaDistance) _visited = nullptr;
   const UpgradeAreaController* area = WantsRepair() ? _protectArea.Get() : CheapestArea();
   if (!area || area == _visited) return std::nullopt;
+  if (auto* trigger = area->GetGameObject().GetComponent<Engine::Collider>()) return trigger->GetBounds().Center();
   return area->GetTransform().Position();
 }
 

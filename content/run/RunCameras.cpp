@@ -96,7 +96,7 @@ void BuildDefend() {
   auto* aim = go->AddComponent<Gameplay::FpsCameraController>();
   aim->orbitTarget = &orbit->GetTransform();
   aim->pitchConstraints = {-25.0f, 20.0f};
-  aim->yawConstraints = {-70.0f, 70.0f};
+  aim->yawConstraints = {-85.0f, 85.0f};
   go->AddComponent<Kiv::Injection::AutoInjector>()->Add(aim);
   go->AddComponent<Kiv::Injection::AutoBinder>()->Add(aim);
   go->SetActive(true);

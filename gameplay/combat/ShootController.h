@@ -1,11 +1,14 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/physics/Layers.h"
 #include "frame/IInjectionReady.h"
 #include "frame/InjectPoints.h"
 #include "gameplay/combat/IUnitAttack.h"
 #include "gameplay/combat/IUnitAttackSpeed.h"
 #include "gameplay/run/InjectConstant.h"
 #include "gameplay/stats/IStatOwner.h"
+
+#include <glm/vec3.hpp>
 
 namespace Engine {
 class Transform;
@@ -28,6 +31,11 @@ class ShootController final : public Engine::Component,
 public:
   // Editor-set.
   WeaponController* weaponController = nullptr;
+  // What the crosshair can rest on: shots fly at the first unit of these layers on the sight
+  // line (the camp's own body aside), else where the line meets the ground, else at its end.
+  Engine::LayerMask sightMask = 0;
+  float sightRange = 60.0f;
+  float groundHeight = 0.5f;
   float triggerFirePoint = 0.5f; // of the right trigger's travel past its dead zone
 
   bool CanAttack() const override { return _canAttack; }
@@ -47,9 +55,13 @@ public:
 private:
   // Once both started and injected.
   void InitializeWeapon();
+  glm::vec3 SightPoint() const;
 
   Engine::VirtualCamera* _virtualCamera = nullptr;
   Engine::Transform* _fpsCameraTarget = nullptr;
+  // Where the crosshair rests this frame, the weapon's target: the turret's muzzle sits apart
+  // from the eye, so aiming at a point at a fixed distance would miss anything nearer or farther.
+  Engine::Transform* _sightPoint = nullptr;
   Stats::IAttackSpeedMultiplierStatOwner* _attackSpeedMultiplier = nullptr;
   Stats::IAttackPowerMultiplierStatOwner* _attackPowerStatOwner = nullptr;
   Stats::IAttackPowerStatOwner* _attackPower = nullptr;

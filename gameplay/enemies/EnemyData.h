@@ -28,6 +28,9 @@ struct EnemyData final : IAttacker {
   float speed = 2.0f;
   // Seconds a hit freezes it, for kinds that freeze.
   float hitCooldownDuration = 0.3f;
+  // Seconds between two strikes while it stays against what it struck, for kinds that keep
+  // striking; 0 strikes once per touch.
+  float attackInterval = 0.0f;
   // Seconds of the shooting rhythm, for kinds that shoot: a wait, then the aim, then the shot.
   float delayBeforeMove = 1.0f;
   float delayBeforeAttack = 1.0f;

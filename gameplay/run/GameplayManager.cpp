@@ -24,6 +24,7 @@
 #include "gameplay/upgrades/HeroUpgradeValidator.h"
 #include "gameplay/upgrades/IUpgradeProvider.h"
 #include "gameplay/upgrades/UpgradeManager.h"
+#include "gameplay/waves/WaveManager.h"
 #include "lib/feedback/CameraShakeManager.h"
 #include "lib/toolbox/RoutineExtensions.h"
 #include "lib/ui/UIFrame.h"
@@ -162,6 +163,8 @@ void GameplayManager::PlayGame() {
   for (Engine::TypeKey screen : playScreens)
     if (screen != carrySize || _gameplayConfig->CarrySizeEnabled()) _uiFrame->Open(screen);
   _objectiveManager->Run();
+  // The camp is attacked from the start of play.
+  _waveManager->Run();
 }
 
 } // namespace Gameplay

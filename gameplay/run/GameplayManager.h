@@ -102,6 +102,7 @@ private:
   ObjectiveManager* _objectiveManager = nullptr;
   GameInfo* _gameInfo = nullptr;
   const IGameplayConfig* _gameplayConfig = nullptr;
+  WaveManager* _waveManager = nullptr;
 
   Engine::EventToken _introToken = 0;
   Engine::EventToken _campDeadToken = 0;
@@ -118,6 +119,6 @@ KIV_INJECT_POINTS(
     KIV_INJECT(_cameraBlendCompleteNotifier, InjectConstant::MainCamera), KIV_INJECT(_uiFrame), KIV_INJECT(_camera),
     KIV_INJECT(_gameModeManager), KIV_INJECT(_campHealthController), KIV_INJECT(_mapGenerator), KIV_INJECT(_heroStat),
     KIV_INJECT(_campStat), KIV_INJECT(_upgradeManager), KIV_INJECT(_statManager), KIV_INJECT(_objectiveManager),
-    KIV_INJECT(_gameInfo), KIV_INJECT(_gameplayConfig));
+    KIV_INJECT(_gameInfo), KIV_INJECT(_gameplayConfig), KIV_INJECT(_waveManager));
 
 } // namespace Gameplay

@@ -30,6 +30,7 @@ void ReadKind(const ConfigReader& k, ConfigRegistry& registry) {
   d.spawnAreaType = registry.ResolveOptional<Gameplay::SpawnAreaType>(k, "spawnArea");
   d.speed = k.Field("speed", d.speed, Range<float>::Between(0.0f, 100.0f));
   d.hitCooldownDuration = k.Field("hitCooldownDuration", d.hitCooldownDuration, Range<float>::Between(0.0f, 60.0f));
+  d.attackInterval = k.Field("attackInterval", d.attackInterval, Range<float>::Between(0.0f, 60.0f));
   d.delayBeforeMove = k.Field("delayBeforeMove", d.delayBeforeMove, Range<float>::Between(0.0f, 60.0f));
   d.delayBeforeAttack = k.Field("delayBeforeAttack", d.delayBeforeAttack, Range<float>::Between(0.0f, 60.0f));
 }

@@ -77,6 +77,7 @@ void BuildTurret(GameObject& root) {
   GameObject* controls = GameObject::Create("TurretControls", &root.GetTransform());
   auto* turret = controls->AddComponent<Gameplay::ShootController>();
   turret->weaponController = weapon;
+  turret->sightMask = Engine::Layers::MaskOf(CombatLayerNames::Unit);
   controls->AddComponent<Kiv::Injection::AutoInjector>()->Add(turret);
 }
 } // namespace

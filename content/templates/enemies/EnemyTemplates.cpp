@@ -19,6 +19,7 @@
 #include "gameplay/combat/CollisionRegister.h"
 #include "gameplay/combat/ProjectileController.h"
 #include "gameplay/combat/UnitHpSpot.h"
+#include "gameplay/enemies/AttackRepeatBehavior.h"
 #include "gameplay/enemies/EnemyController.h"
 #include "gameplay/enemies/EnemyData.h"
 #include "gameplay/enemies/FallBehavior.h"
@@ -94,6 +95,14 @@ Enemy AddEnemy(GameObject& root, std::string_view templateName, float radius, fl
   return {controller, body, injector, kind};
 }
 
+// Kinds that stand against the camp once they reach it keep striking it.
+void AddRepeatedStrikes(const Enemy& enemy) {
+  if (enemy.Kind.attackInterval <= 0.0f) return;
+  auto* repeat = enemy.Controller->GetGameObject().AddComponent<Gameplay::AttackRepeatBehavior>();
+  repeat->enemyController = enemy.Controller;
+  repeat->attackInterval = enemy.Kind.attackInterval;
+}
+
 Gameplay::TimescaleBehavior& AddHitFreeze(const Enemy& enemy) {
   auto* freeze = enemy.Controller->GetGameObject().AddComponent<Gameplay::TimescaleBehavior>();
   freeze->enemyController = enemy.Controller;
@@ -107,6 +116,7 @@ void BuildWalker(GameObject& root) {
   walk->rigidBody = enemy.Body;
   walk->speed = enemy.Kind.speed;
   walk->timescaleBehavior = &AddHitFreeze(enemy);
+  AddRepeatedStrikes(enemy);
   AddWalkerLooks(root);
 }
 
@@ -133,6 +143,7 @@ void BuildFaller(GameObject& root) {
   fall->rigidBody = enemy.Body;
   fall->speed = enemy.Kind.speed;
   fall->timescaleBehavior = &AddHitFreeze(enemy);
+  AddRepeatedStrikes(enemy);
   AddFallerLooks(root);
 }
 

@@ -337,6 +337,8 @@ TEST_F(ConfigAssetsTest, EveryNumericFieldIsBounded) {
        "enemies.json: field 'kinds[2].speed' has value 101, expected between 0 and 100"},
       {"enemies", "/kinds/0/hitCooldownDuration", 61,
        "enemies.json: field 'kinds[0].hitCooldownDuration' has value 61, expected between 0 and 60"},
+      {"enemies", "/kinds/2/attackInterval", -1,
+       "enemies.json: field 'kinds[2].attackInterval' has value -1, expected between 0 and 60"},
       // A negative delay would let a shooter fire without a frame between its shots.
       {"enemies", "/kinds/1/delayBeforeMove", -1,
        "enemies.json: field 'kinds[1].delayBeforeMove' has value -1, expected between 0 and 60"},
