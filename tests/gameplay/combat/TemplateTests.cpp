@@ -38,7 +38,9 @@ protected:
     Engine::GameObject* aim = Engine::GameObject::Create("Aim");
     aim->GetTransform().SetPosition({12.0f, 2.0f, 0.0f});
     injector.Bind(&aim->GetTransform(), Gameplay::InjectConstant::FpsCameraTarget);
+    // The eye's line of sight runs through the enemy: the turret fires at what the crosshair is on.
     auto* camera = Engine::GameObject::Create("DefendCamera")->AddComponent<Engine::VirtualCamera>();
+    camera->GetTransform().SetPosition({0.0f, 2.0f, 0.0f});
     camera->SetLookAt(&aim->GetTransform());
     injector.Bind(camera, Gameplay::InjectConstant::DefendCamera);
 
