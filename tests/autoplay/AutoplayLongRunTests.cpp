@@ -20,8 +20,10 @@ namespace {
 namespace fs = std::filesystem;
 using TestSupport::HeadlessGame;
 
+// A digging bot: one that defends spends ever longer waves at the turret, and this is about
+// its digging.
 const Autoplay::AutoplayBot& CreateBot() {
-  return Autoplay::AutoplayBot::Create(Kiv::Injection::InjectionContainer::Instance().SharedInjector());
+  return Autoplay::AutoplayBot::Create(Kiv::Injection::InjectionContainer::Instance().SharedInjector(), true);
 }
 
 // Seeds whose bot used to hover for ever between two deposits (2, 3) or between a deposit and a

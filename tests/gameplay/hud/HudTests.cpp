@@ -166,14 +166,11 @@ protected:
 };
 
 TEST_F(WaveHudTest, TheTimerCountsDownEachIntervalAndWarnsOnceBeforeTheWave) {
-  HeadlessGame::Frame();
-  EXPECT_FALSE(timer->body->ActiveSelf()) << "no cycle yet";
-  waves->Run();
+  ASSERT_TRUE(waves->IsRunning()) << "the cycle starts with play";
   HeadlessGame::Frame();
   EXPECT_TRUE(timer->body->ActiveSelf());
-  EXPECT_EQ(timer->timeText->Text(), "01:00");
-  EXPECT_NEAR(timer->sliderBar->Value(), 1.0f, 0.01f);
-  Seconds(45.0f);
+  // Counted from the interval's start, a few frames before the HUD was found.
+  Seconds(45.0f - static_cast<float>(Engine::Time::TimeSinceStart() - waves->WaveCompleteTime()));
   EXPECT_EQ(timer->timeText->Text(), "00:15");
   EXPECT_NEAR(timer->sliderBar->Value(), 0.25f, 0.01f);
   EXPECT_FALSE(timer->animator->IsPlaying(Gameplay::WaveProgressBar::WarningTrigger));
