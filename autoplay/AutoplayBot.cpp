@@ -27,6 +27,8 @@ void AutoplayBot::Awake() {
     _watcher.reset();
     _defender.reset();
     _shopper.reset();
+    _endWatcher.reset();
+    _flow.reset();
   });
 }
 
@@ -34,6 +36,13 @@ void AutoplayBot::Update() {
   if (!_watcher) _watcher.emplace(_summary);
   _watcher->Update(*_injector);
   if (!_pilot) _pilot.emplace(_injector, _summary);
+  if (!_endWatcher) _endWatcher.emplace(_summary);
+  _endWatcher->Update(*_injector);
+  if (!_flow) _flow.emplace(_injector);
+  if (_flow->Update()) {
+    _pilot->ReleasePointer();
+    return;
+  }
   if (!_shopper) _shopper.emplace(_injector, !_digOnly);
   // One finger at a time: the dig pilot's lifts before a screen's or the turret's goes down.
   if (_shopper->Update()) {
@@ -64,6 +73,8 @@ void AutoplayBot::OnDestroy() {
   _watcher.reset();
   _defender.reset();
   _shopper.reset();
+  _endWatcher.reset();
+  _flow.reset();
 }
 
 } // namespace Autoplay

@@ -2,8 +2,10 @@
 #include "autoplay/AutoplaySummary.h"
 #include "autoplay/DefendPilot.h"
 #include "autoplay/DigPilot.h"
+#include "autoplay/FlowPresser.h"
 #include "autoplay/PlayPresser.h"
 #include "autoplay/PowerUpPresser.h"
+#include "autoplay/RunEndWatcher.h"
 #include "autoplay/RunWatcher.h"
 #include "autoplay/ShopPilot.h"
 #include "engine/core/Component.h"
@@ -49,6 +51,8 @@ private:
   std::optional<PowerUpPresser> _powerUps;
   std::optional<DefendPilot> _defender;
   std::optional<ShopPilot> _shopper;
+  std::optional<RunEndWatcher> _endWatcher;
+  std::optional<FlowPresser> _flow;
   Engine::EventToken _unloadingToken = 0;
 };
 

@@ -20,6 +20,9 @@ std::string AutoplaySummary::ToJson(uint64_t frames, double simSeconds, double w
   j["objective_progress"] = objectiveProgress;
   j["resource_balance"] = nlohmann::ordered_json::object();
   for (const auto& [uid, amount] : resourceBalance) j["resource_balance"][uid] = amount;
+  j["chapter"] = chapter;
+  j["result"] = result ? nlohmann::ordered_json(*result) : nlohmann::ordered_json();
+  j["coins_earned"] = coinsEarned;
   return j.dump();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,11 +24,18 @@ struct AutoplaySummary {
   double objectiveProgress = 0.0;
   // The run's resource balances as last seen, in the order the currencies first appeared.
   std::vector<std::pair<std::string, double>> resourceBalance;
+  // The last run's chapter, numbered from 1 as --chapter takes it, and its result ("Win",
+  // "Lose" or "GaveUp"; none while it goes on).
+  int64_t chapter = 1;
+  std::optional<std::string> result;
+  // Coins the runs paid into the player's balance.
+  double coinsEarned = 0.0;
 
   // {"frames":N,"sim_seconds":S,"wall_seconds":W,"tiles_broken":T,"pickups_delivered":P,
   //  "waves_completed":W,"enemies_killed":K,"camp_hp":H,"upgrades_bought":U,"powerups_used":P,
   //  "tiles_blasted":B,
-  //  "objective_progress":O,"resource_balance":{"<uid>":amount,...}}
+  //  "objective_progress":O,"resource_balance":{"<uid>":amount,...},"chapter":C,
+  //  "result":"Win"|"Lose"|"GaveUp"|null,"coins_earned":N}
   std::string ToJson(uint64_t frames, double simSeconds, double wallSeconds) const;
 };
 

@@ -13,6 +13,7 @@
 #include "gameplay/enemies/EnemyManager.h"
 #include "gameplay/run/GameModeManager.h"
 #include "tests/support/HeadlessGame.h"
+#include "tests/support/RunBriefing.h"
 
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -34,7 +35,7 @@ public:
     _game.Load(Content::BootSceneName);
     _game.Frames(2);
     _game.Load("GameplayScene");
-    _game.Frames(2);
+    TestSupport::PlayPastBriefing();
     _collisions = Engine::SceneManager::FindObjectOfType<Gameplay::DamageCollisionManager>();
     _projectiles = Engine::SceneManager::FindObjectOfType<Gameplay::ProjectileManager>();
     _enemies = Engine::SceneManager::FindObjectOfType<Gameplay::EnemyManager>();

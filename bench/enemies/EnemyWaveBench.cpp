@@ -4,6 +4,7 @@
 #include "gameplay/enemies/EnemyManager.h"
 #include "gameplay/stats/IStatOwner.h"
 #include "tests/support/HeadlessGame.h"
+#include "tests/support/RunBriefing.h"
 
 #include <benchmark/benchmark.h>
 #include <vector>
@@ -17,7 +18,7 @@ void BM_EnemyWaveFrame(benchmark::State& state) {
   const int perKind = static_cast<int>(state.range(0));
   TestSupport::HeadlessGame game("enemy-wave-bench", 1);
   game.Load("GameplayScene");
-  game.Frames(2);
+  TestSupport::PlayPastBriefing();
   auto& injector = TestSupport::HeadlessGame::Injector();
   injector.Get<Gameplay::Stats::IMaxHealthStatOwner>()->SetValue(1e9f);
   auto* enemies = injector.Get<Gameplay::EnemyManager>();

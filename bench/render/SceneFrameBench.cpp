@@ -18,6 +18,7 @@
 #include "gameplay/run/GameModeManager.h"
 #include "tests/support/DigScene.h"
 #include "tests/support/HeadlessGame.h"
+#include "tests/support/RunBriefing.h"
 
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -69,6 +70,7 @@ void BM_SceneGameplayDig(benchmark::State& state) {
   const Engine::RenderSettings window = GameWindow();
   HeadlessGame game("scene-gameplay", 3, &window);
   game.Load("GameplayScene");
+  TestSupport::PlayPastBriefing();
   game.Frames(600);
   MeasureFrames(state, [] { HeadlessGame::Frame(); });
 }
@@ -83,7 +85,7 @@ public:
 
   explicit FightScene(const Engine::RenderSettings& window) : _game("scene-fight", 3, &window) {
     _game.Load("GameplayScene");
-    _game.Frames(2);
+    TestSupport::PlayPastBriefing();
     _projectiles = Engine::SceneManager::FindObjectOfType<Gameplay::ProjectileManager>();
     _enemies = Engine::SceneManager::FindObjectOfType<Gameplay::EnemyManager>();
     if (!_projectiles || !_enemies) throw std::logic_error("the gameplay scene lacks its projectile or enemy manager");

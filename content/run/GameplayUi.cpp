@@ -1,5 +1,6 @@
 #include "content/run/GameplayUi.h"
 
+#include "content/run/EndScreens.h"
 #include "content/run/HudScreens.h"
 #include "content/run/ObjectiveUi.h"
 #include "content/run/PauseScreens.h"
@@ -14,7 +15,9 @@
 #include "gameplay/hud/CarrySizeInfoScreen.h"
 #include "gameplay/hud/CrosshairScreen.h"
 #include "gameplay/hud/DamageVignetteScreen.h"
+#include "gameplay/hud/GameCompleteScreen.h"
 #include "gameplay/hud/GameInfoScreen.h"
+#include "gameplay/hud/GameOverScreen.h"
 #include "gameplay/hud/HitMarkerScreen.h"
 #include "gameplay/hud/HowToPlayScreen.h"
 #include "gameplay/hud/PauseMenuScreen.h"
@@ -64,6 +67,9 @@ std::vector<GameplayScreen> Screens() {
            .PausesPlay = true},
           {.Config = UIScreenConfigData::For<Gameplay::HowToPlayScreen>(RunScreens::HowToPlay()), .PausesPlay = true},
           {.Config = ObjectiveBriefingConfig(), .PausesPlay = true},
+          {.Config = UIScreenConfigData::For<Gameplay::GameCompleteScreen>(RunScreens::GameComplete()),
+           .PausesPlay = true},
+          {.Config = UIScreenConfigData::For<Gameplay::GameOverScreen>(RunScreens::GameOver()), .PausesPlay = true},
       });
   return screens;
 }

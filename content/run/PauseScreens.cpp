@@ -15,6 +15,8 @@ namespace Content::RunScreens {
 namespace {
 using namespace Content;
 
+constexpr Engine::Color Quit{0.78f, 0.27f, 0.27f, 1.0f};
+constexpr Engine::Color QuitEdge{0.5f, 0.15f, 0.15f, 1.0f};
 constexpr float RuleHeight = 84.0f;
 
 void BuildPauseMenu(Engine::GameObject& root) {
@@ -26,6 +28,7 @@ void BuildPauseMenu(Engine::GameObject& root) {
       &RunDialog::WideButton(panel, "ResumeButton", "play", "RESUME", HomeStyle::Accent, HomeStyle::AccentEdge);
   screen->helpButton = &RunDialog::WideButton(panel, "HelpButton", "star", "HOW TO PLAY", UpgradeStyle::ButtonFace,
                                               UpgradeStyle::ButtonEdge);
+  screen->quitButton = &RunDialog::WideButton(panel, "QuitButton", "back", "QUIT RUN", Quit, QuitEdge);
 }
 
 Engine::GameObject& Rule(Engine::Transform& panel, const char* text) {

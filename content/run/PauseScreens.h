@@ -6,7 +6,7 @@ class Template;
 
 namespace Content::RunScreens {
 
-// The pause menu (Resume, How to play) and the how-to-play card.
+// The pause menu (Resume, How to play, Quit run) and the how-to-play card.
 const Engine::Template& PauseMenu();
 const Engine::Template& HowToPlay();
 

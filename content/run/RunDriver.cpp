@@ -1,5 +1,6 @@
 #include "content/run/RunDriver.h"
 
+#include "content/config/ConfigAssets.h"
 #include "content/run/GameplayUi.h"
 #include "engine/core/GameObject.h"
 #include "frame/AutoBinder.h"
@@ -9,6 +10,7 @@
 #include "gameplay/run/GameModeManager.h"
 #include "gameplay/run/GameplayManager.h"
 #include "lib/config/ConfigRegistry.h"
+#include "lib/currency/CurrencyConfigData.h"
 
 namespace Content {
 
@@ -16,6 +18,8 @@ Gameplay::GameModeManager& BuildRunDriver(const Kiv::Config::ConfigRegistry& ass
   Engine::GameObject* go = Engine::GameObject::Create("GameplayManager", nullptr, false);
   auto* manager = go->AddComponent<Gameplay::GameplayManager>();
   manager->defaultMapData = *assets.All<Gameplay::Data::MapData>().front();
+  manager->currencyConfigData = &assets.Get<Gameplay::Data::CurrencyConfigData>("currencies");
+  manager->chapterFile = (ConfigDirectory() / "chapters.json").generic_string();
   ConfigureGameplayUi(*manager);
   go->AddComponent<Kiv::Injection::AutoInjector>()->Add(manager);
   go->SetActive(true);

@@ -10,7 +10,7 @@
 namespace Content {
 
 std::span<const ClipRecipe> SoundBankRecipes() {
-  static constexpr std::array<ClipRecipe, 16> recipes{{
+  static constexpr std::array<ClipRecipe, 18> recipes{{
       {"jetpack_hum", true, &SoundBank::JetpackHumSamples, &SoundBank::JetpackHum},
       {"drill_hit", false, &SoundBank::DrillHitSamples, &SoundBank::DrillHit},
       {"tile_break", false, &SoundBank::TileBreakSamples, &SoundBank::TileBreak},
@@ -27,6 +27,8 @@ std::span<const ClipRecipe> SoundBankRecipes() {
       {"music_loop", true, &SoundBank::MusicLoopSamples, &SoundBank::MusicLoop},
       {"wave_music", true, &SoundBank::WaveMusicSamples, &SoundBank::WaveMusic},
       {"wave_warning", false, &SoundBank::WaveWarningSamples, &SoundBank::WaveWarning},
+      {"run_won", false, &SoundBank::RunWonSamples, &SoundBank::RunWon},
+      {"run_lost", false, &SoundBank::RunLostSamples, &SoundBank::RunLost},
   }};
   return recipes;
 }

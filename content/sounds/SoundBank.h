@@ -18,8 +18,8 @@ struct ClipRecipe {
 
 // The game's sounds, synthesised at start-up: no binary assets. "jetpack_hum", "music_loop"
 // and "wave_music" loop; "drill_hit", "tile_break", "pickup", "drop", "deliver", "shot", "hit",
-// "explosion", "ui_click", "wave_warning", "panel_open", "panel_close" and "upgrade" are
-// one-shots.
+// "explosion", "ui_click", "wave_warning", "panel_open", "panel_close", "upgrade", "run_won" and
+// "run_lost" are one-shots.
 std::span<const ClipRecipe> SoundBankRecipes();
 
 // Adds every sound the engine's clip library does not hold yet: synthesised, or in a headless
@@ -60,6 +60,10 @@ size_t WaveMusicSamples(int rate);
 std::vector<float> WaveMusic(int rate);
 size_t WaveWarningSamples(int rate);
 std::vector<float> WaveWarning(int rate);
+size_t RunWonSamples(int rate);
+std::vector<float> RunWon(int rate);
+size_t RunLostSamples(int rate);
+std::vector<float> RunLost(int rate);
 } // namespace SoundBank
 
 } // namespace Content

@@ -4,19 +4,25 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "gameplay/camp/CampHealthController.h"
 #include "gameplay/cave/IMapGenerator.h"
 #include "gameplay/cave/MapGenInfo.h"
 #include "gameplay/hud/CarrySizeInfoScreen.h"
+#include "gameplay/hud/GameCompleteScreen.h"
+#include "gameplay/hud/GameOverScreen.h"
 #include "gameplay/hud/HowToPlayScreen.h"
 #include "gameplay/hud/PauseMenuScreen.h"
+#include "gameplay/objectives/ObjectiveConfigData.h"
 #include "gameplay/objectives/ObjectiveManager.h"
+#include "gameplay/objectives/screens/ObjectiveScreen.h"
 #include "gameplay/run/CameraBlendCompleteNotifier.h"
 #include "gameplay/run/GameInfo.h"
 #include "gameplay/run/GameModeManager.h"
 #include "gameplay/run/IGameplayConfig.h"
+#include "gameplay/run/RunReward.h"
 #include "gameplay/stats/CampStat.h"
 #include "gameplay/stats/HeroStat.h"
 #include "gameplay/stats/StatManager.h"
@@ -25,11 +31,15 @@
 #include "gameplay/upgrades/IUpgradeProvider.h"
 #include "gameplay/upgrades/UpgradeManager.h"
 #include "gameplay/waves/WaveManager.h"
+#include "lib/config/ConfigError.h"
+#include "lib/currency/CurrencyConfigData.h"
+#include "lib/currency/CurrencyModel.h"
 #include "lib/feedback/CameraShakeManager.h"
 #include "lib/toolbox/RoutineExtensions.h"
 #include "lib/ui/UIFrame.h"
 
 #include <algorithm>
+#include <fmt/format.h>
 
 namespace Gameplay {
 namespace {
@@ -50,6 +60,8 @@ void RegisterUpgradeStats(Stats::StatManager& stats, const Upgrades::IUpgradePro
 } // namespace
 
 void GameplayManager::OnReady() {
+  CheckRunChoices();
+  _gameInfo->GameResult.reset();
   // Following without looking at the hero: the dig view stays square to the cave, so the
   // camera's height limit keeps the sky above the camp's ceiling out of view.
   _mainCamera->SetFollow(_cameraTarget);
@@ -59,6 +71,7 @@ void GameplayManager::OnReady() {
   ApplyModifiers();
   _uiFrame->Initialize(uiSettingsData, _camera);
   HookEndConditions();
+  HookScreens();
   HookPauses();
   GenerateCave();
   PlayIntro();
@@ -69,6 +82,25 @@ void GameplayManager::Update() {
 }
 
 void GameplayManager::OnDestroy() { Engine::Time::SetTimeScale(1.0f); }
+
+// The home scene fills the run's choices from chapters.json; a choice the run cannot play stops
+// it before anything starts, naming the chapter's field.
+void GameplayManager::CheckRunChoices() const {
+  const auto fail = [this](const std::string& field, const std::string& value, std::string_view expected) {
+    throw Kiv::Config::ConfigError(fmt::format("{}: field 'chapters[{}].{}' has value {}, expected {}", chapterFile,
+                                               _gameInfo->chapterIndex, field, value, expected));
+  };
+  for (size_t i = 0; i < _gameInfo->rewards.size(); ++i) {
+    const std::string& id = _gameInfo->rewards[i].currencyId;
+    if (!currencyConfigData->GetCurrencyDataById(id))
+      fail(fmt::format("rewards[{}].currency", i), '"' + id + '"', "a currency of currencies.json");
+  }
+  const ObjectiveConfigData* list = _objectiveManager->objectiveConfigData;
+  const auto objectives = list ? static_cast<int>(list->objectives.size()) : 0;
+  if (_gameInfo->objectiveIndex < 0 || _gameInfo->objectiveIndex >= objectives)
+    fail("objective", std::to_string(_gameInfo->objectiveIndex),
+         fmt::format("an index into the {} objectives (0 to {})", objectives, objectives - 1));
+}
 
 void GameplayManager::RegisterStats() {
   RegisterBaseStats(*_statManager, *_campBaseStat, *_campStat);
@@ -89,20 +121,63 @@ void GameplayManager::ApplyModifiers() {
     _statManager->Change(*modifier.Stat, modifier.Value);
 }
 
-// Losing the camp loses the run, completing the objective wins it; until the end screens
-// exist the run goes on after either.
 void GameplayManager::HookEndConditions() {
   _campDeadToken = _campHealthController->OnDead().Subscribe([this] {
     _campHealthController->OnDead().Unsubscribe(_campDeadToken);
-    _gameInfo->GameResult = GameResult::Lose;
+    if (!End(GameResult::Lose)) return;
     Engine::Log::Info("Run lost: the camp fell");
+    _uiFrame->Open<GameOverScreen>();
   });
   _objectiveManager->OnComplete.Subscribe([this] {
-    _gameInfo->GameResult = GameResult::Win;
+    if (!End(GameResult::Win)) return;
     Engine::Log::Info("Run won: the objective is complete");
+    _uiFrame->Open<GameCompleteScreen>();
   });
   auto& pause = _uiFrame->Get<UI::PauseMenuScreen>();
-  pause.OnHelp.Subscribe([this] { _uiFrame->Open<HowToPlayScreen>(); });
+  pause.OnQuit.Subscribe([this, &pause] {
+    if (!End(GameResult::GaveUp)) return;
+    pause.Close();
+    _uiFrame->Open<GameOverScreen>();
+  });
+  auto& complete = _uiFrame->Get<GameCompleteScreen>();
+  complete.OnContinue.Subscribe([this, &complete] {
+    complete.Close();
+    Exit();
+  });
+  auto& over = _uiFrame->Get<GameOverScreen>();
+  over.OnContinue.Subscribe([this, &over] {
+    over.Close();
+    Exit();
+  });
+}
+
+// The briefing's Go lets play run and the camp's attackers come; the pause menu opens the help
+// over itself.
+void GameplayManager::HookScreens() {
+  auto& briefing = _uiFrame->Get<ObjectiveScreen>();
+  briefing.OnGo.Subscribe([this, &briefing] {
+    briefing.Close();
+    _waveManager->Run();
+  });
+  _uiFrame->Get<UI::PauseMenuScreen>().OnHelp.Subscribe([this] { _uiFrame->Open<HowToPlayScreen>(); });
+}
+
+bool GameplayManager::End(GameResult result) {
+  if (_gameInfo->GameResult) return false;
+  _gameInfo->GameResult = result;
+  return true;
+}
+
+// Rewards are paid on every ending, by the share of the objective reached.
+void GameplayManager::Exit() {
+  if (_exited) return;
+  _exited = true;
+  const float progress = _objectiveManager->GetNormalizedProgress();
+  for (const RewardInfo& reward : _gameInfo->rewards)
+    if (const int amount = RewardAmount(progress, reward.quantity); amount > 0)
+      _currencyModel->ChangeCurrency(reward.currencyId, static_cast<float>(amount));
+  _waveManager->OnExit();
+  Engine::SceneManager::LoadScene(HomeSceneName);
 }
 
 // Time stands still while any pausing screen is open, also when one opens over another.
@@ -116,7 +191,7 @@ void GameplayManager::HookPauses() {
 }
 
 void GameplayManager::Back() {
-  if (!_playing) return;
+  if (!_playing || _gameInfo->GameResult) return;
   if (auto& help = _uiFrame->Get<HowToPlayScreen>(); help.IsOpened())
     help.Close();
   else if (auto& pause = _uiFrame->Get<UI::PauseMenuScreen>(); pause.IsOpened())
@@ -162,9 +237,13 @@ void GameplayManager::PlayGame() {
   const Engine::TypeKey carrySize = Engine::TypeKeyOf<UI::CarrySizeInfoScreen>();
   for (Engine::TypeKey screen : playScreens)
     if (screen != carrySize || _gameplayConfig->CarrySizeEnabled()) _uiFrame->Open(screen);
+  StartGame();
+}
+
+// The objective starts with its briefing, which holds play until the player confirms it.
+void GameplayManager::StartGame() {
+  _uiFrame->Open<ObjectiveScreen>();
   _objectiveManager->Run();
-  // The camp is attacked from the start of play.
-  _waveManager->Run();
 }
 
 } // namespace Gameplay

@@ -12,8 +12,11 @@ void UpgradeManager::RegisterProvider(const IUpgradeProvider& upgradeProvider, V
   if (!_registrations.emplace(&upgradeProvider.UpgradeTypeData(), Registration{&upgradeProvider, std::move(validator)})
            .second)
     throw std::invalid_argument("An upgrade provider of this upgrade type is already registered");
-  for (const UpgradeData& upgrade : upgradeProvider.Upgrades())
+  // Every level is held from the start, so a purchase in play takes nothing from the heap.
+  for (const UpgradeData& upgrade : upgradeProvider.Upgrades()) {
+    _upgradeLevels.emplace(&upgrade, 1);
     if (upgrade.Stat) _statManager->Set(*upgrade.Stat, upgrade.StartValue);
+  }
 }
 
 const UpgradeManager::Registration& UpgradeManager::RegistrationOf(const UpgradeTypeData& upgradeTypeData) const {

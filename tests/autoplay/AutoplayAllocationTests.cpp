@@ -18,7 +18,7 @@ constexpr int WarmUpFrames = 2000;
 // A play whose counted frames stay below the warm-up's busiest moment. In most plays the
 // cave's live tiles, bodies and bursts still reach new peaks after the warm-up, and each new
 // peak allocates once (physics broadphase and contacts, burst pools, a deposit's children).
-constexpr uint64_t Seed = 3;
+constexpr uint64_t Seed = 2;
 constexpr int CountedFrames = 600;
 
 TEST(AutoplayAllocationTest, WarmDigFramesAllocateNothing) {

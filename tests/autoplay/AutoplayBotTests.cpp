@@ -3,6 +3,8 @@
 #include "engine/core/SceneManager.h"
 #include "frame/InjectionContainer.h"
 #include "gameplay/hero/HeroPickUpController.h"
+#include "gameplay/objectives/ObjectiveManager.h"
+#include "gameplay/run/GameInfo.h"
 #include "tests/support/HeadlessGame.h"
 
 #include <gtest/gtest.h>
@@ -42,6 +44,25 @@ TEST_F(AutoplayBotTest, ItOutlivesSceneLoadsAndPlaysEveryRunItReaches) {
   ASSERT_TRUE(FramesUntil("GameplayScene", 600));
   HeadlessGame::Frames(1200);
   EXPECT_GT(_bot.Summary().tilesBroken, firstRun);
+}
+
+// The bot reads the end screen's result as a player does and presses Continue; the summary
+// keeps the result and the coins the win paid, and forgets the result once a new run begins.
+TEST_F(AutoplayBotTest, ItPressesContinueOnTheEndScreenAndReportsTheRunsEnd) {
+  _game.Load("GameplayScene");
+  HeadlessGame::Frames(300);
+  auto& info = *HeadlessGame::Injector().Get<Gameplay::GameInfo>();
+  ASSERT_FALSE(info.rewards.empty());
+  EXPECT_FALSE(_bot.Summary().result.has_value());
+  HeadlessGame::Injector().Get<Gameplay::ObjectiveManager>()->ForceWin();
+  ASSERT_TRUE(FramesUntil("HomeScene", 600)) << "the bot never pressed Continue";
+  HeadlessGame::Frame();
+  EXPECT_EQ(_bot.Summary().result, "Win");
+  EXPECT_EQ(_bot.Summary().chapter, info.chapterIndex + 1);
+  EXPECT_DOUBLE_EQ(_bot.Summary().coinsEarned, info.rewards.front().quantity);
+  ASSERT_TRUE(FramesUntil("GameplayScene", 600));
+  HeadlessGame::Frame();
+  EXPECT_FALSE(_bot.Summary().result.has_value());
 }
 
 // With the rope's reach switched off no pick-up can ever be grabbed: the bot gives up on the

@@ -17,7 +17,8 @@ Autoplay::AutoplaySummary PlayFiveMinutes(bool digOnly) {
   const auto& bot =
       Autoplay::AutoplayBot::Create(Kiv::Injection::InjectionContainer::Instance().SharedInjector(), digOnly);
   game.Load("GameplayScene");
-  game.Frames(Frames);
+  // A fallen camp ends the run, and the bot's Continue would start the next one.
+  for (int frame = 0; frame < Frames && bot.Summary().result != "Lose"; ++frame) game.Frame();
   return bot.Summary();
 }
 
@@ -34,6 +35,7 @@ TEST(AutoplayDefenceTest, ADefendedCampOutlastsItsWavesAndTheBotSpends) {
 TEST(AutoplayDefenceTest, AnUnattendedCampFalls) {
   const Autoplay::AutoplaySummary summary = PlayFiveMinutes(true);
   EXPECT_EQ(summary.campHp, 0.0);
+  EXPECT_EQ(summary.result, "Lose");
   EXPECT_EQ(summary.enemiesKilled, 0);
   EXPECT_EQ(summary.upgradesBought, 0);
 }

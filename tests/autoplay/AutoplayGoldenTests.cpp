@@ -27,10 +27,11 @@ std::string SeededRunSummary() {
 TEST(AutoplayGoldenTest, ASeededRunPrintsTheStoredSummaryEveryTime) {
   const std::string first = SeededRunSummary();
   EXPECT_EQ(SeededRunSummary(), first);
-  EXPECT_EQ(first, "{\"frames\":3000,\"sim_seconds\":48.516669197008014,\"wall_seconds\":0.0,\"tiles_broken\":12,"
+  EXPECT_EQ(first, "{\"frames\":3000,\"sim_seconds\":47.95000250078738,\"wall_seconds\":0.0,\"tiles_broken\":13,"
                    "\"pickups_delivered\":21,\"waves_completed\":0,\"enemies_killed\":0,\"camp_hp\":1.0,"
                    "\"upgrades_bought\":1,\"powerups_used\":0,\"tiles_blasted\":0,\"objective_progress\":0.0,"
-                   "\"resource_balance\":{\"iron\":5.0,\"copper\":3.0,\"gold\":3.0,\"crystal\":2.0}}");
+                   "\"resource_balance\":{\"iron\":5.0,\"copper\":3.0,\"gold\":3.0,\"crystal\":2.0},\"chapter\":1,"
+                   "\"result\":null,\"coins_earned\":0.0}");
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "gameplay/tiles/TileManager.h"
 #include "lib/input/SingleJoystick.h"
 #include "tests/support/HeadlessGame.h"
+#include "tests/support/RunBriefing.h"
 
 #include <glm/glm.hpp>
 #include <stdexcept>
@@ -39,6 +40,8 @@ public:
     // The stick opens with Dig mode, once the intro shot has blended into the dig camera.
     for (int i = 0; i < 1200 && !Engine::SceneManager::FindObjectOfType<Kiv::Inputs::SingleJoystick>(); ++i)
       _game.Frame();
+    // Play runs from the briefing's Go, which opens with the stick.
+    ConfirmBriefing();
     FindScene();
     RevealLiveTiles();
     Carry();

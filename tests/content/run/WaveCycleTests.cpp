@@ -12,6 +12,7 @@
 #include "lib/audio/AudioData.h"
 #include "lib/audio/AudioManager.h"
 #include "tests/support/HeadlessGame.h"
+#include "tests/support/RunBriefing.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +44,8 @@ TEST_F(WaveCycleTest, TheHeroOnTheDefendPadMeetsTheAnnouncedWaveAtTheTurret) {
   auto* zone = game.Injector().Get<Gameplay::DefendAreaController>();
   ASSERT_TRUE(waves && modes && enemies && hero && zone);
   Engine::Animator& pad = *zone->pulseAnimation;
-  waves->Run();
+  // The waves start as the player confirms the objective's briefing.
+  ASSERT_TRUE(TestSupport::PlayPastBriefing());
 
   for (int frame = 0; frame < 120 * 60 && !waves->IsWarning(); ++frame) game.Frame();
   ASSERT_TRUE(waves->IsWarning());

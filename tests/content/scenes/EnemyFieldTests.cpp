@@ -15,6 +15,7 @@
 #include "lib/feedback/CameraShakeManager.h"
 #include "tests/support/AllocationCounter.h"
 #include "tests/support/HeadlessGame.h"
+#include "tests/support/RunBriefing.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -29,7 +30,7 @@ class EnemyFieldTest : public ::testing::Test {
 protected:
   void SetUp() override {
     TestSupport::HeadlessGame::Load("GameplayScene");
-    TestSupport::HeadlessGame::Frames(2);
+    ASSERT_TRUE(TestSupport::PlayPastBriefing());
     auto& injector = TestSupport::HeadlessGame::Injector();
     injector.Get<Gameplay::Stats::IMaxHealthStatOwner>()->SetValue(1e6f);
     enemies = injector.Get<Gameplay::EnemyManager>();

@@ -16,6 +16,7 @@
 #include "lib/feedback/CameraShakeManager.h"
 #include "tests/support/AllocationCounter.h"
 #include "tests/support/HeadlessGame.h"
+#include "tests/support/RunBriefing.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -33,7 +34,7 @@ protected:
 
   void SetUp() override {
     HeadlessGame::Load("GameplayScene");
-    HeadlessGame::Frames(2);
+    TestSupport::PlayPastBriefing();
     auto& injector = HeadlessGame::Injector();
     injector.Get<Gameplay::Stats::IMaxHealthStatOwner>()->SetValue(1e6f);
     enemies = injector.Get<Gameplay::EnemyManager>();

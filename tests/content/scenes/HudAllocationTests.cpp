@@ -11,6 +11,7 @@
 #include "gameplay/waves/WaveManager.h"
 #include "tests/support/AllocationCounter.h"
 #include "tests/support/HeadlessGame.h"
+#include "tests/support/RunBriefing.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -28,6 +29,7 @@ protected:
   void SetUp() override {
     HeadlessGame::Load("GameplayScene");
     HeadlessGame::Frames(240);
+    ASSERT_TRUE(TestSupport::ConfirmBriefing());
     auto& injector = HeadlessGame::Injector();
     injector.Get<Gameplay::Stats::IMaxHealthStatOwner>()->SetValue(1e6f);
     camp = injector.Get<Gameplay::CampHealthController>();

@@ -19,6 +19,7 @@
 #include "lib/input/SingleJoystick.h"
 #include "tests/support/AllocationCounter.h"
 #include "tests/support/HeadlessGame.h"
+#include "tests/support/RunBriefing.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -40,6 +41,7 @@ public:
     HeadlessGame::Load("GameplayScene");
     for (int i = 0; i < 1200 && !Engine::SceneManager::FindObjectOfType<Kiv::Inputs::SingleJoystick>(); ++i)
       HeadlessGame::Frame();
+    TestSupport::ConfirmBriefing();
     auto& injector = HeadlessGame::Injector();
     manager = injector.Get<Gameplay::PowerUps::PowerUpManager>();
     tiles = injector.Get<Gameplay::TileManager>();

@@ -5,6 +5,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "tests/support/HeadlessGame.h"
+#include "tests/support/RunBriefing.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -33,6 +34,7 @@ TEST(TemplateSoundsTest, WithTheSoundVolumeDownOnlyTheMusicIsHeard) {
   HeadlessGame::Load("GameplayScene");
   // The stick takes fingers once the intro has blended into the dig camera.
   HeadlessGame::Frames(240);
+  ASSERT_TRUE(TestSupport::ConfirmBriefing());
   Engine::AudioMixer::SetFloat("SfxVolume", Engine::AudioMixer::SilentDecibels);
   // Fly down into the cave and drill.
   const glm::vec2 anchor(300.0f, 300.0f);

@@ -30,6 +30,7 @@
 #include "lib/ui/UIFrame.h"
 #include "lib/ui/WorldTargetPin.h"
 #include "tests/support/HeadlessGame.h"
+#include "tests/support/RunBriefing.h"
 
 #include <gtest/gtest.h>
 
@@ -43,6 +44,7 @@ protected:
   void SetUp() override {
     HeadlessGame::Load("GameplayScene");
     HeadlessGame::Frames(240);
+    ASSERT_TRUE(TestSupport::ConfirmBriefing());
     frame = Get<Kiv::UiFramework::UIFrame>();
     camp = Get<Gameplay::CampHealthController>();
     carry = Get<Gameplay::HeroPickUpController>();

@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "gameplay/hud/HowToPlayScreen.h"
 #include "gameplay/hud/PauseMenuScreen.h"
+#include "gameplay/objectives/screens/ObjectiveScreen.h"
 #include "lib/ui/UIFrame.h"
 #include "tests/support/HeadlessGame.h"
 
@@ -15,7 +16,7 @@ using Gameplay::HowToPlayScreen;
 using Gameplay::UI::PauseMenuScreen;
 using TestSupport::HeadlessGame;
 
-// The shipped gameplay scene, headless, once play has begun.
+// The shipped gameplay scene, headless, once play has begun and the briefing is confirmed.
 class RunPauseTest : public ::testing::Test {
 protected:
   HeadlessGame game{"run-pause"};
@@ -23,6 +24,8 @@ protected:
   void SetUp() override {
     game.Load("GameplayScene");
     game.Frames(240);
+    Screen<Gameplay::ObjectiveScreen>().okButton->OnClick.Raise();
+    game.Frame();
   }
 
   static Kiv::UiFramework::UIFrame& Frame() { return *HeadlessGame::Injector().Get<Kiv::UiFramework::UIFrame>(); }

@@ -17,6 +17,7 @@
 #include "gameplay/upgrades/UpgradeManager.h"
 #include "lib/ui/UIFrame.h"
 #include "tests/support/HeadlessGame.h"
+#include "tests/support/RunBriefing.h"
 
 #include <gtest/gtest.h>
 #include <iterator>
@@ -95,7 +96,8 @@ TEST_F(RunStartTest, EveryUpgradeOfTheShippedTuningIsOfferedWithItsStatRegistere
 
 TEST_F(RunStartTest, TheJetpackHumPausesInProtectAndGoesOnInDig) {
   game.Load("GameplayScene");
-  game.Frames(200);
+  ASSERT_TRUE(TestSupport::PlayPastBriefing());
+  game.Frames(2);
   auto* hum = Engine::SceneManager::FindObjectOfType<Gameplay::JetpackSfxController>();
   ASSERT_NE(hum, nullptr);
   ASSERT_TRUE(hum->source->IsPlaying());
