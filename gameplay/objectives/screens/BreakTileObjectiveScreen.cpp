@@ -7,6 +7,8 @@
 #include "lib/ui/HealthSliderBar.h"
 #include "lib/ui/WorldTargetPin.h"
 
+#include <algorithm>
+
 namespace Gameplay::UI {
 namespace {
 // Bars made up front: a run has a handful of targets.
@@ -16,6 +18,7 @@ constexpr size_t PrewarmBars = 8;
 void BreakTileObjectiveScreen::OnOpened() {
   if (!_tileManager || !_breakTileObjectiveController || !sliderBarTemplate) return;
   _pool.Prewarm(*sliderBarTemplate, PrewarmBars);
+  _healthBars.reserve(PrewarmBars);
   _tiles = _tileManager;
   _revealedToken = _tileManager->OnTileRevealed.Subscribe([this](IntVec2 cell) { OnTileRevealed(cell); });
   _beforeBrokenToken = _tileManager->OnTileBeforeBroken.Subscribe([this](IntVec2 cell) { OnTileBeforeBroken(cell); });
@@ -40,15 +43,16 @@ void BreakTileObjectiveScreen::OnTileRevealed(IntVec2 cell) {
     pin->SetCamera(_camera);
     pin->SetTarget(&tile.GetTransform());
   }
-  _healthBars.Set(cell, bar);
+  _healthBars.push_back({cell, bar});
 }
 
 void BreakTileObjectiveScreen::OnTileBeforeBroken(IntVec2 cell) {
-  Kiv::UI::HealthSliderBar** bar = _healthBars.Find(cell);
-  if (!bar) return;
-  (*bar)->Clear();
-  _pool.Put(*bar);
-  _healthBars.Remove(cell);
+  const auto bar =
+      std::find_if(_healthBars.begin(), _healthBars.end(), [cell](const Bar& b) { return b.Cell == cell; });
+  if (bar == _healthBars.end()) return;
+  bar->HealthBar->Clear();
+  _pool.Put(bar->HealthBar);
+  _healthBars.erase(bar);
 }
 
 } // namespace Gameplay::UI

@@ -2,10 +2,11 @@
 #include "engine/core/Object.h"
 #include "frame/InjectPoints.h"
 #include "gameplay/cave/IntVec2.h"
-#include "gameplay/tiles/CellMap.h"
 #include "lib/toolbox/TemplatePool.h"
 #include "lib/ui/HealthSliderBar.h"
 #include "lib/ui/UIScreen.h"
+
+#include <vector>
 
 namespace Engine {
 class Camera;
@@ -27,7 +28,7 @@ public:
   // Editor-set: a health bar carrying a WorldTargetPin.
   const Engine::Template* sliderBarTemplate = nullptr;
 
-  size_t BarCount() const { return _healthBars.Count(); }
+  size_t BarCount() const { return _healthBars.size(); }
 
   void OnDestroy() override;
 
@@ -42,7 +43,12 @@ private:
   TileManager* _tileManager = nullptr;
   Engine::Camera* _camera = nullptr;
 
-  CellMap<Kiv::UI::HealthSliderBar*> _healthBars;
+  struct Bar {
+    IntVec2 Cell;
+    Kiv::UI::HealthSliderBar* HealthBar = nullptr;
+  };
+  // A handful at most, one per revealed target: a list reserved up front allocates nothing.
+  std::vector<Bar> _healthBars;
   Kiv::Toolbox::TemplatePool<Kiv::UI::HealthSliderBar> _pool;
   Engine::Handle<TileManager> _tiles;
   Engine::EventToken _revealedToken = 0;
