@@ -107,8 +107,8 @@ void BreakTileObjectiveController::OnTileBroken(IntVec2 position) {
 void BreakTileObjectiveController::Refresh() {
   const int32_t quantity = ObjectiveData()->quantity;
   _objectiveProgressController->SetDescription(
-      fmt::format("<sprite name={0}>{1}/{2}", ObjectiveData()->FontSpriteName(),
-                  quantity - static_cast<int32_t>(_positions.size()), quantity));
+      _text.Format("<sprite name={0}>{1}/{2}", ObjectiveData()->FontSpriteName(),
+                   quantity - static_cast<int32_t>(_positions.size()), quantity));
   _objectiveProgressController->SetProgress(GetNormalizedProgress());
 }
 

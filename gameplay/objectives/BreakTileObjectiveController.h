@@ -3,6 +3,7 @@
 #include "frame/InjectPoints.h"
 #include "gameplay/cave/IntVec2.h"
 #include "gameplay/objectives/ObjectiveController.h"
+#include "gameplay/objectives/ProgressText.h"
 
 #include <string_view>
 #include <vector>
@@ -67,6 +68,7 @@ private:
   std::vector<IntVec2> _positions;
   std::vector<IntVec2> _cells; // scratch: one room's cells while placing
   Engine::Handle<TileManager> _tiles;
+  ProgressText _text;
   Engine::EventToken _brokenToken = 0;
 };
 

@@ -26,6 +26,10 @@ int32_t TileResourceObjectiveController::Balance() const {
 
 int32_t TileResourceObjectiveController::Quantity() const { return ObjectiveData()->quantity; }
 
+int32_t TileResourceObjectiveController::ResourceIndex() const {
+  return _tileResourceConfig->GetIndex(ObjectiveData()->tileResourceData);
+}
+
 float TileResourceObjectiveController::GetNormalizedProgress() const {
   const int32_t quantity = Quantity();
   if (quantity <= 0) return 1.0f;
@@ -63,7 +67,7 @@ void TileResourceObjectiveController::Begin() {
 // for ever, so placing stops there with a warning.
 void TileResourceObjectiveController::PlaceDeposits() {
   const TileResourceObjectiveData& data = *ObjectiveData();
-  const int32_t resourceIndex = _tileResourceConfig->GetIndex(data.tileResourceData);
+  const int32_t resourceIndex = ResourceIndex();
   const auto top = static_cast<int32_t>(std::floor(data.minNormalizedDepth * static_cast<float>(_roomMap->MaxDepth())));
   std::vector<const RoomInfo*> candidates;
   for (const RoomInfo& room : _roomMap->RoomInfos())
@@ -110,8 +114,8 @@ void TileResourceObjectiveController::OnCurrencyChanged(const std::string& id) {
 }
 
 void TileResourceObjectiveController::Refresh() {
-  _objectiveProgress->SetDescription(
-      fmt::format("<sprite name={0}>{1}/{2}", ObjectiveData()->FontSpriteName(), Balance(), ObjectiveData()->quantity));
+  _objectiveProgress->SetDescription(_text.Format("<sprite name={0}>{1}/{2}", ObjectiveData()->FontSpriteName(),
+                                                  Balance(), ObjectiveData()->quantity));
   _objectiveProgress->SetProgress(GetNormalizedProgress());
 }
 

@@ -2,6 +2,7 @@
 #include "frame/InjectPoints.h"
 #include "gameplay/cave/IntVec2.h"
 #include "gameplay/objectives/ObjectiveController.h"
+#include "gameplay/objectives/ProgressText.h"
 #include "gameplay/run/InjectConstant.h"
 
 #include <cstdint>
@@ -42,6 +43,8 @@ public:
   const Kiv::Currency::CurrencyData* Currency() const { return _currencyData; }
   int32_t Balance() const;
   int32_t Quantity() const;
+  // The missing deposits' kind, as the deposit map counts kinds.
+  int32_t ResourceIndex() const;
   float GetNormalizedProgress() const override;
   // Debug: adds what is missing to the balance, which completes through the balance's change.
   void ForceWin() override;
@@ -68,6 +71,7 @@ private:
 
   const Kiv::Currency::CurrencyData* _currencyData = nullptr;
   std::vector<IntVec2> _cells; // scratch: one room's cells while placing
+  ProgressText _text;
   Engine::EventToken _currencyToken = 0;
 };
 

@@ -60,7 +60,7 @@ void WaveCountObjectiveController::CheckWaves() {
 
 void WaveCountObjectiveController::Refresh() {
   _objectiveProgressController->SetDescription(
-      fmt::format("<sprite name={0}>{1}/{2}", ObjectiveData()->FontSpriteName(), WaveCount(), TargetCount()));
+      _text.Format("<sprite name={0}>{1}/{2}", ObjectiveData()->FontSpriteName(), WaveCount(), TargetCount()));
   _objectiveProgressController->SetProgress(GetNormalizedProgress());
   OnRefreshed.Raise();
 }

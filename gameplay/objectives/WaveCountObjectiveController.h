@@ -2,6 +2,7 @@
 #include "engine/core/Object.h"
 #include "frame/InjectPoints.h"
 #include "gameplay/objectives/ObjectiveController.h"
+#include "gameplay/objectives/ProgressText.h"
 
 #include <cstdint>
 #include <functional>
@@ -54,6 +55,7 @@ private:
 
   std::function<int32_t()> _getWaveCompleteCount;
   Engine::Handle<WaveManager> _waves;
+  ProgressText _text;
   Engine::EventToken _endedToken = 0;
   Engine::EventToken _nextFrameToken = 0;
 };

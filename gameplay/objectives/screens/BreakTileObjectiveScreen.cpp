@@ -8,6 +8,7 @@
 #include "lib/ui/WorldTargetPin.h"
 
 #include <algorithm>
+#include <array>
 
 namespace Gameplay::UI {
 namespace {
@@ -17,8 +18,14 @@ constexpr size_t PrewarmBars = 8;
 
 void BreakTileObjectiveScreen::OnOpened() {
   if (!_tileManager || !_breakTileObjectiveController || !sliderBarTemplate) return;
-  _pool.Prewarm(*sliderBarTemplate, PrewarmBars);
   _healthBars.reserve(PrewarmBars);
+  // Made and placed under this screen now: a bar taken in play is already where it belongs.
+  std::array<Kiv::UI::HealthSliderBar*, PrewarmBars> made{};
+  for (auto*& bar : made) {
+    bar = _pool.Get(*sliderBarTemplate);
+    bar->GetTransform().SetParent(&GetTransform(), false);
+  }
+  for (auto* bar : made) _pool.Put(bar);
   _tiles = _tileManager;
   _revealedToken = _tileManager->OnTileRevealed.Subscribe([this](IntVec2 cell) { OnTileRevealed(cell); });
   _beforeBrokenToken = _tileManager->OnTileBeforeBroken.Subscribe([this](IntVec2 cell) { OnTileBeforeBroken(cell); });

@@ -3,8 +3,6 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 
-#include <fmt/format.h>
-
 namespace Gameplay::UI {
 
 void ObjectiveBar::TakePattern() {
@@ -17,7 +15,7 @@ void ObjectiveBar::Show(float progress, std::string_view text) {
 }
 
 void ObjectiveBar::Show(float progress, int value, int target) {
-  Show(progress, fmt::format(fmt::runtime(_progressLabel), value, target));
+  Show(progress, _text.FormatAuthored(_progressLabel, value, target));
 }
 
 } // namespace Gameplay::UI

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Object.h"
+#include "gameplay/objectives/ProgressText.h"
 
 #include <string>
 #include <string_view>
@@ -25,6 +26,7 @@ struct ObjectiveBar {
 
 private:
   std::string _progressLabel;
+  ProgressText _text;
 };
 
 } // namespace Gameplay::UI

@@ -9,6 +9,7 @@
 #include "lib/ui/WorldTargetPin.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <fmt/format.h>
 
@@ -22,7 +23,15 @@ constexpr size_t MostMarkers = static_cast<size_t>(ReachDepthObjectiveScreen::Ma
 
 void ReachDepthObjectiveScreen::OnOpened() {
   _activeMarkers.reserve(MostMarkers);
-  if (depthMarkerTemplate) _pool.Prewarm(*depthMarkerTemplate, MostMarkers);
+  if (depthMarkerTemplate) {
+    // Made and placed under this screen now: a marker taken in play is already where it belongs.
+    std::array<DepthMarkerController*, MostMarkers> made{};
+    for (auto*& marker : made) {
+      marker = _pool.Get(*depthMarkerTemplate);
+      marker->GetTransform().SetParent(&GetTransform(), false);
+    }
+    for (auto* marker : made) _pool.Put(marker);
+  }
   if (targetTemplate) _targetPool.Prewarm(*targetTemplate, MostMarkers);
   if (Engine::Label* label = gaugeTargetText.Get()) label->SetText(fmt::format("{0}m", Parameters()));
 }
