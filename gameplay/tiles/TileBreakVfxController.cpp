@@ -1,6 +1,7 @@
 #include "gameplay/tiles/TileBreakVfxController.h"
 
 #include "engine/render/ParticleSystem.h"
+#include "lib/feedback/VfxManager.h"
 
 namespace Gameplay {
 
@@ -14,6 +15,10 @@ void TileBreakVfxController::Play(const Engine::Template& vfxTemplate, const glm
   VfxController::Play(vfxTemplate, position, [&tileBreakInfo](Kiv::VuvivOre::VfxController& instance) {
     if (auto* burst = dynamic_cast<TileBreakVfxController*>(&instance)) burst->SetInfo(tileBreakInfo);
   });
+}
+
+void TileBreakVfxController::Prewarm(const Engine::Template& vfxTemplate) {
+  Kiv::VuvivOre::VfxManager::Instance().Prewarm(vfxTemplate, ReservedBursts);
 }
 
 } // namespace Gameplay

@@ -2,6 +2,8 @@
 #include "gameplay/tiles/TileBreakInfo.h"
 #include "lib/feedback/VfxController.h"
 
+#include <cstddef>
+
 namespace Engine {
 class ParticleSystem;
 }
@@ -19,6 +21,10 @@ public:
   // Plays the burst template at a position in the given colour; a template without a
   // TileBreakVfxController at its root plays uncoloured.
   static void Play(const Engine::Template& vfxTemplate, const glm::vec3& position, const TileBreakInfo& tileBreakInfo);
+  // Fills the pool with as many bursts as can play at once (a bomb's ring of tiles and their
+  // deposits), so breaking tiles never allocates; cheap once done.
+  static void Prewarm(const Engine::Template& vfxTemplate);
+  static constexpr size_t ReservedBursts = 24;
 };
 
 } // namespace Gameplay

@@ -6,6 +6,10 @@
 
 namespace Gameplay {
 
+void TileResourceController::Awake() {
+  if (tileBreakVfxTemplate) TileBreakVfxController::Prewarm(*tileBreakVfxTemplate);
+}
+
 void TileResourceController::OnBreak() {
   if (tileBreakVfxTemplate)
     TileBreakVfxController::Play(*tileBreakVfxTemplate, GetTransform().Position(), tileBreakInfo);

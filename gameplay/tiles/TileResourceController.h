@@ -24,6 +24,7 @@ public:
   const Gameplay::TileResourceData* TileResourceData() const { return _tileResourceData; }
   void Initialize(const Gameplay::TileResourceData& tileResourceData) { _tileResourceData = &tileResourceData; }
   // Plays the burst at the deposit and its sound.
+  void Awake() override;
   void OnBreak();
 
 private:

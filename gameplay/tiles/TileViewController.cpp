@@ -18,6 +18,7 @@ const Engine::PropertyId TileViewController::CracksIntensity{"_CracksIntensity"}
 
 void TileViewController::Awake() {
   if (blockRenderer) RandomizeLook();
+  if (tileBreakVfxTemplate) TileBreakVfxController::Prewarm(*tileBreakVfxTemplate);
 }
 
 void TileViewController::RandomizeLook() {

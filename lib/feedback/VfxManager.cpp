@@ -28,6 +28,29 @@ VfxController* VfxManager::Create(const Engine::Template& vfxTemplate, const glm
   return instance;
 }
 
+void VfxManager::Prewarm(const Engine::Template& vfxTemplate, size_t count) {
+  auto done =
+      std::find_if(_prewarmed.begin(), _prewarmed.end(), [&](const auto& p) { return p.first == &vfxTemplate; });
+  if (done != _prewarmed.end() && done->second >= count) return;
+  std::vector<VfxController*> taken;
+  taken.reserve(count);
+  for (size_t i = 0; i < count; ++i) taken.push_back(_pool.Get(vfxTemplate));
+  // A system sizes its particle buffer on its first play.
+  for (VfxController* instance : taken)
+    for (Engine::ParticleSystem* system : instance->Particles()) {
+      system->Play();
+      system->Stop(true);
+    }
+  for (VfxController* instance : taken) _pool.Put(instance);
+  if (done != _prewarmed.end())
+    done->second = count;
+  else
+    _prewarmed.emplace_back(&vfxTemplate, count);
+  size_t total = 0;
+  for (const auto& p : _prewarmed) total += p.second;
+  _activeVfx.reserve(total);
+}
+
 void VfxManager::Remove(VfxController& instance) {
   auto it = std::find(_activeVfx.begin(), _activeVfx.end(), &instance);
   if (it == _activeVfx.end()) {
