@@ -40,6 +40,9 @@ RectTransform* ChildRect(const Transform& child) {
 
 RectTransform& RectTransform::Of(GameObject& object) {
   if (auto* rect = object.GetComponent<RectTransform>()) return *rect;
+  // Its place in the lookup is made now, while the screen is built, so that enabling it
+  // for the first time in play does not allocate.
+  EnabledRects().try_emplace(&object, nullptr);
   return *object.AddComponent<RectTransform>();
 }
 

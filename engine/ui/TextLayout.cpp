@@ -26,19 +26,23 @@ void TextLayout::Update(std::string_view text, const Settings& settings) {
 }
 
 namespace {
-// Room for a label's usual text from its first layout, so a count that gains a digit, or a
-// line that wraps once more, lays out again without allocating.
+// Room for a label's usual text from its creation, so its first layout in play, a count that
+// gains a digit or a line that wraps once more does not allocate.
 constexpr size_t ReservedItems = 32;
 constexpr size_t ReservedRuns = 8;
 constexpr size_t ReservedLines = 4;
 } // namespace
 
+TextLayout::TextLayout() {
+  _items.reserve(ReservedItems);
+  _runs.reserve(ReservedRuns);
+  _lineWidths.reserve(ReservedLines);
+}
+
 void TextLayout::Build(std::string_view text) {
   _items.clear();
   _lineWidths.clear();
-  _items.reserve(std::max(text.size(), ReservedItems));
-  _runs.reserve(ReservedRuns);
-  _lineWidths.reserve(ReservedLines);
+  _items.reserve(text.size());
   _missingSprites = 0;
   const Font* font = _settings.TextFont;
   if (!font || _settings.FontSize <= 0.0f || text.empty()) {

@@ -14,6 +14,7 @@ struct Sprite;
 /// or the wrap width change. All lengths are in the font size's units.
 class TextLayout {
 public:
+  TextLayout();
   /// One glyph or inline sprite. Box is relative to its line's start and baseline (y up).
   struct Item {
     glm::vec2 Min{0.0f};               ///< the box's lower-left corner from the line's start and baseline
