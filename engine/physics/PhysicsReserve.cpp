@@ -14,6 +14,9 @@ namespace {
 // What one moving body may meet in the busiest step: the tiles around it and a heap of others.
 // Many of those pairs only overlap in their boxes, so one contact point per pair is ample.
 constexpr int PairsPerBody = 16;
+constexpr size_t GrowthBlockMin = 64;
+constexpr size_t GrowthBlockMax = 64 * 1024;
+constexpr size_t GrowthBlocksPerSize = 4;
 // Far above the broadphase's own proxy ids, so warming pairs never match a real one.
 constexpr int WarmProxyIds = 1 << 30;
 
@@ -46,6 +49,10 @@ void PhysicsWorld::Reserve(int colliders, int bodies) {
     ReserveBulletBlocks(sizeof(btDbvtProxy), static_cast<size_t>(objects - live));
     ReserveBulletBlocks(sizeof(btDbvtNode), 2 * static_cast<size_t>(objects - live));
   }
+  // Bullet's per-step lists (an island's bodies and manifolds) grow by doubling when a step
+  // is busier than any before; blocks of each size wait for them in the free lists.
+  for (size_t block = GrowthBlockMin; block <= GrowthBlockMax; block *= 2)
+    ReserveBulletBlocks(block - BulletBlockHeader, GrowthBlocksPerSize);
   const int pairs = bodies * PairsPerBody;
   WarmPairCache(*_broadphase->getOverlappingPairCache(), *_dispatcher, pairs);
   _solver->Reserve(bodies, pairs);

@@ -15,7 +15,7 @@ constexpr int kMinShift = 5;
 constexpr int kClasses = 12;
 constexpr uint32_t kUnpooled = 0xFFFFFFFFu;
 // Keeps the payload 16-byte aligned, as Bullet's own aligned allocator expects of malloc.
-constexpr size_t kHeader = 16;
+constexpr size_t kHeader = BulletBlockHeader;
 
 struct FreeBlock {
   FreeBlock* Next;

@@ -8,6 +8,9 @@ namespace Engine::PhysicsDetail {
 // keeps steady-state steps off the heap. Call before Bullet allocates anything.
 void InstallBulletAllocator();
 
+// What each block keeps in front of the bytes Bullet asked for.
+inline constexpr size_t BulletBlockHeader = 16;
+
 // Makes sure count blocks for Bullet allocations of bytes each wait in the free lists (the
 // lists outlive worlds, so a later world finds them too).
 void ReserveBulletBlocks(size_t bytes, size_t count);
