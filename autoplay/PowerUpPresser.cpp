@@ -19,9 +19,9 @@
 #include "lib/ui/UIFrame.h"
 
 #include <algorithm>
+#include <array>
 #include <glm/geometric.hpp>
 #include <optional>
-#include <vector>
 
 namespace Autoplay {
 namespace {
@@ -53,12 +53,14 @@ Engine::Button* PowerUpPresser::ChooseOffer() {
   if (!frame || !frame->IsCreated(Engine::TypeKeyOf<PowerUpSelectorScreen>())) return nullptr;
   auto* selector = &frame->Get<PowerUpSelectorScreen>();
   if (!selector->IsOpened()) return nullptr;
-  std::vector<Engine::Button*> shown;
+  // On the stack: the bot's frames are counted with the game's.
+  std::array<Engine::Button*, PowerUpSelectorScreen::ButtonCount> shown{};
+  size_t count = 0;
   for (size_t i = 0; i < selector->selectorButtons.size(); ++i)
     if (selector->Offered(i) && selector->selectorButtons[i])
-      shown.push_back(selector->selectorButtons[i]->button.Get());
-  if (shown.empty()) return nullptr;
-  return shown[static_cast<size_t>(Engine::Random::Bot().Range(0, static_cast<int>(shown.size())))];
+      shown[count++] = selector->selectorButtons[i]->button.Get();
+  if (count == 0) return nullptr;
+  return shown[static_cast<size_t>(Engine::Random::Bot().Range(0, static_cast<int>(count)))];
 }
 
 bool PowerUpPresser::Helps(const Gameplay::PowerUps::PowerUpController& powerUp) const {
