@@ -1,6 +1,10 @@
 #include "autoplay/AutoplayBot.h"
 #include "engine/core/SceneManager.h"
+#include "frame/InjectionContainer.h"
+#include "gameplay/powerups/PowerUpManager.h"
+#include "gameplay/powerups/PowerUpSelectorScreen.h"
 #include "gameplay/tiles/TileManager.h"
+#include "lib/ui/UIFrame.h"
 #include "tests/support/AllocationCounter.h"
 #include "tests/support/HeadlessGame.h"
 
@@ -11,51 +15,95 @@
 namespace {
 using TestSupport::HeadlessGame;
 
-// Long enough for the bot to have dug, broken a deposit, grabbed its pick-ups and delivered
-// them, so every pool and buffer of the loop has been used at least once (the intro's few
-// seconds before digging starts included).
-constexpr int WarmUpFrames = 2000;
-// A play whose counted frames stay below the warm-up's busiest moment. In most plays the
-// cave's live tiles, bodies and bursts still reach new peaks after the warm-up, and each new
-// peak allocates once (physics broadphase and contacts, burst pools, a deposit's children).
-constexpr uint64_t Seed = 2;
-constexpr int CountedFrames = 600;
+// Long enough for the scene's start-up: the intro, the first dig, the first delivery.
+constexpr int WarmUpFrames = 3000;
+// Most of a cave's digging, with its new peaks of live tiles, bodies, bursts and pick-ups.
+constexpr int CountedFrames = 40000;
+// The allocating frames a failure names, enough to see a pattern.
+constexpr size_t ReportedFrames = 12;
 
-TEST(AutoplayAllocationTest, WarmDigFramesAllocateNothing) {
-  HeadlessGame game("autoplay-alloc", Seed);
-  const auto& bot = Autoplay::AutoplayBot::Create(Kiv::Injection::InjectionContainer::Instance().SharedInjector());
-  game.Load("GameplayScene");
-  game.Frames(WarmUpFrames);
-  const Autoplay::AutoplaySummary warm = bot.Summary();
-  ASSERT_GT(warm.tilesBroken, 0);
-  ASSERT_GT(warm.pickUpsDelivered, 0);
+struct Allocating {
+  int frame;
+  uint64_t count;
+  bool broke;
+};
+
+// Granting, using and dropping a power-up still builds and destroys its controller and its
+// button, and the selector's offer is laid out anew: those frames are left out of the count
+// until the power-ups are pooled. Every other frame of the run counts.
+class PowerUpFrames {
+public:
+  PowerUpFrames() {
+    _manager = HeadlessGame::Injector().Get<Gameplay::PowerUps::PowerUpManager>();
+    if (!_manager) return;
+    for (auto* e : {&_manager->OnPowerUpAdded, &_manager->OnPowerUpUsed, &_manager->OnPowerUpRemoved})
+      e->Subscribe([this](const Gameplay::PowerUps::PowerUpData&) { _raised = true; });
+  }
+  void BeginFrame() { _raised = SelectorOpen(); }
+  bool InFrame() const { return _raised || SelectorOpen(); }
+
+private:
+  static bool SelectorOpen() {
+    using Gameplay::PowerUps::PowerUpSelectorScreen;
+    auto* frame = HeadlessGame::Injector().Get<Kiv::UiFramework::UIFrame>();
+    return frame && frame->IsCreated(Engine::TypeKeyOf<PowerUpSelectorScreen>()) &&
+           frame->Get<PowerUpSelectorScreen>().IsOpened();
+  }
+  Gameplay::PowerUps::PowerUpManager* _manager = nullptr;
+  bool _raised = false;
+};
+
+// Plays CountedFrames after the warm-up and returns the frames that allocated; warm is the
+// bot's summary when counting began.
+std::vector<Allocating> CountAllocatingFrames(const Autoplay::AutoplayBot& bot, Autoplay::AutoplaySummary& warm) {
+  HeadlessGame::Load("GameplayScene");
+  HeadlessGame::Frames(WarmUpFrames);
+  warm = bot.Summary();
   auto* tiles = Engine::SceneManager::FindObjectOfType<Gameplay::TileManager>();
-  ASSERT_NE(tiles, nullptr);
+  EXPECT_NE(tiles, nullptr);
   bool broke = false;
-  tiles->OnTileBroken.Subscribe([&](Gameplay::IntVec2) { broke = true; });
+  if (tiles) tiles->OnTileBroken.Subscribe([&](Gameplay::IntVec2) { broke = true; });
 
-  // Which frames allocated, and whether a tile broke in them, say where to look.
-  struct Allocating {
-    int frame;
-    uint64_t count;
-    bool broke;
-  };
+  PowerUpFrames powerUps;
   std::vector<Allocating> allocating;
   allocating.reserve(CountedFrames);
   TestSupport::AllocationCounter counter;
   for (int i = 0; i < CountedFrames; ++i) {
     broke = false;
+    powerUps.BeginFrame();
     const uint64_t before = counter.Count();
     HeadlessGame::Frame();
-    if (counter.Count() != before) allocating.push_back({i, counter.Count() - before, broke});
+    if (counter.Count() != before && !powerUps.InFrame())
+      allocating.push_back({WarmUpFrames + i, counter.Count() - before, broke});
   }
-  const uint64_t total = counter.Count();
-  std::string frames;
-  for (const Allocating& a : allocating)
-    frames += " frame " + std::to_string(a.frame) + ": " + std::to_string(a.count) + (a.broke ? " (a tile broke)" : "");
-  EXPECT_EQ(total, 0u) << frames;
-  // The counted frames were real play, not a stuck bot.
-  EXPECT_GT(bot.Summary().tilesBroken, warm.tilesBroken);
+  return allocating;
 }
+
+std::string Describe(const std::vector<Allocating>& allocating) {
+  std::string text = std::to_string(allocating.size()) + " frames allocated:";
+  for (size_t i = 0; i < allocating.size() && i < ReportedFrames; ++i) {
+    const Allocating& a = allocating[i];
+    text += " frame " + std::to_string(a.frame) + ": " + std::to_string(a.count) + (a.broke ? " (a tile broke)" : "");
+  }
+  return text;
+}
+
+// Digging a whole cave, every seed's own: new tiles revealed, deposits broken, pick-ups
+// grabbed and delivered, bodies coming to rest and waking.
+class DigAllocationTest : public ::testing::TestWithParam<uint64_t> {};
+
+TEST_P(DigAllocationTest, WarmDigFramesAllocateNothing) {
+  HeadlessGame game("autoplay-alloc", GetParam());
+  const auto& bot =
+      Autoplay::AutoplayBot::Create(Kiv::Injection::InjectionContainer::Instance().SharedInjector(), true);
+  Autoplay::AutoplaySummary warm;
+  const std::vector<Allocating> allocating = CountAllocatingFrames(bot, warm);
+  EXPECT_TRUE(allocating.empty()) << Describe(allocating);
+  // The counted frames were real play, not a stuck bot.
+  EXPECT_GT(bot.Summary().tilesBroken, warm.tilesBroken + 20);
+  EXPECT_GT(bot.Summary().pickUpsDelivered, warm.pickUpsDelivered + 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, DigAllocationTest, ::testing::Values(1u, 2u, 3u, 4u, 5u, 6u));
 
 } // namespace
