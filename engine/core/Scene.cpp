@@ -4,6 +4,13 @@
 
 namespace Engine {
 
+// Room for a busy frame's destruction (a wave's dead, a blast's debris) from the start.
+Scene::Scene(std::string name) : _name(std::move(name)) {
+  constexpr size_t reservedDestroys = 64;
+  for (auto* v : {&_destroyQueue, &_flushingObjects}) v->reserve(reservedDestroys);
+  for (auto* v : {&_componentDestroyQueue, &_flushingComponents}) v->reserve(reservedDestroys);
+}
+
 Scene::~Scene() { DestroyAll(); }
 
 GameObject* Scene::AddObject(std::string name) {
@@ -103,8 +110,9 @@ void Scene::DestroyNow(GameObject* obj) {
 void Scene::FlushDestroyed() {
   // Destruction callbacks may queue more destruction; loop until the queues stay empty.
   while (!_componentDestroyQueue.empty() || !_destroyQueue.empty()) {
-    auto components = std::move(_componentDestroyQueue);
-    _componentDestroyQueue.clear();
+    // Swapped with the spare lists, so both keep their room and destroying in play never allocates.
+    std::vector<Component*>& components = _flushingComponents;
+    components.swap(_componentDestroyQueue);
     for (Component* c : components) {
       if (!c->IsAlive()) continue;
       GameObject& go = c->GetGameObject();
@@ -114,13 +122,15 @@ void Scene::FlushDestroyed() {
       UnregisterComponent(c);
       std::erase_if(go._components, [c](const auto& p) { return p.get() == c; });
     }
-    auto objects = std::move(_destroyQueue);
-    _destroyQueue.clear();
+    components.clear();
+    std::vector<GameObject*>& objects = _flushingObjects;
+    objects.swap(_destroyQueue);
     for (GameObject* obj : objects) {
       // The object may already be gone with a destroyed parent, or have moved scenes.
       bool owned = std::any_of(_objects.begin(), _objects.end(), [obj](const auto& p) { return p.get() == obj; });
       if (owned) DestroyNow(obj);
     }
+    objects.clear();
   }
 }
 

@@ -12,7 +12,7 @@ namespace Engine {
 class Scene {
 public:
   /// An empty scene; SceneManager makes them.
-  explicit Scene(std::string name) : _name(std::move(name)) {}
+  explicit Scene(std::string name);
   /// Destroys whatever DestroyAll left.
   ~Scene();
   Scene(const Scene&) = delete;
@@ -75,6 +75,8 @@ private:
   std::array<std::vector<Component*>, PassCount> _passes;
   std::vector<Component*> _pendingStart;
   std::vector<GameObject*> _destroyQueue;
+  std::vector<GameObject*> _flushingObjects;
+  std::vector<Component*> _flushingComponents;
   std::vector<Component*> _componentDestroyQueue;
   bool _destroyingAll = false;
 };
