@@ -16,7 +16,7 @@ namespace {
 constexpr int PairsPerBody = 16;
 constexpr size_t GrowthBlockMin = 64;
 constexpr size_t GrowthBlockMax = 64 * 1024;
-constexpr size_t GrowthBlocksPerSize = 4;
+constexpr size_t GrowthBlocksPerSize = 8;
 // Far above the broadphase's own proxy ids, so warming pairs never match a real one.
 constexpr int WarmProxyIds = 1 << 30;
 
@@ -54,6 +54,8 @@ void PhysicsWorld::Reserve(int colliders, int bodies) {
   for (size_t block = GrowthBlockMin; block <= GrowthBlockMax; block *= 2)
     ReserveBulletBlocks(block - BulletBlockHeader, GrowthBlocksPerSize);
   const int pairs = bodies * PairsPerBody;
+  // Manifolds past the dispatcher's own pool come from the free lists.
+  ReserveBulletBlocks(sizeof(btPersistentManifold), static_cast<size_t>(bodies) * 8);
   WarmPairCache(*_broadphase->getOverlappingPairCache(), *_dispatcher, pairs);
   _solver->Reserve(bodies, pairs);
   static_cast<DynamicsWorld&>(*_world).Reserve(bodies);
