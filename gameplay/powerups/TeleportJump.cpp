@@ -7,6 +7,7 @@
 #include "gameplay/hero/HeroController.h"
 #include "gameplay/powerups/PowerUpController.h"
 #include "lib/feedback/VfxController.h"
+#include "lib/feedback/VfxManager.h"
 
 namespace Gameplay::PowerUps {
 
@@ -19,6 +20,11 @@ void TeleportJump::Jump(HeroController& hero, const glm::vec3& destination) {
   _moved = false;
   if (teleportVfx) Kiv::VuvivOre::VfxController::Play(*teleportVfx, hero.GetTransform().Position());
   _routine = Engine::Routines::Start(hero, [this] { return Step(); });
+}
+
+// The departure's and the arrival's bursts.
+void TeleportJump::Awake() {
+  if (teleportVfx) Kiv::VuvivOre::VfxManager::Instance().Prewarm(*teleportVfx, 2);
 }
 
 void TeleportJump::Update() {

@@ -30,6 +30,7 @@ public:
   void Jump(HeroController& hero, const glm::vec3& destination);
   bool IsJumping() const { return _hero != nullptr; }
 
+  void Awake() override;
   void Update() override;
 
 private:

@@ -24,7 +24,7 @@ public:
   // Fills the pool with as many bursts as can play at once (a bomb's ring of tiles and their
   // deposits), so breaking tiles never allocates; cheap once done.
   static void Prewarm(const Engine::Template& vfxTemplate);
-  static constexpr size_t ReservedBursts = 24;
+  static constexpr size_t ReservedBursts = 64;
 };
 
 } // namespace Gameplay

@@ -32,7 +32,8 @@ void AudioManager::Initialize() {
   Prewarm();
 }
 
-// A fight's deaths, hits and shots overlap; emitters made up front keep its frames off the heap.
+// A fight's deaths, hits and shots overlap, and so do the cracks of a bomb's ring of tiles; emitters made up front keep
+// its frames off the heap.
 void AudioManager::Prewarm() {
   std::array<AudioController*, PrewarmedEmitters> made{};
   for (AudioController*& emitter : made) emitter = _pool->Get();

@@ -38,7 +38,7 @@ public:
   void OnDestroy() override;
 
 private:
-  static constexpr size_t PrewarmedEmitters = 16;
+  static constexpr size_t PrewarmedEmitters = 64;
 
   void Prewarm();
   AudioController* CreateEmitter();

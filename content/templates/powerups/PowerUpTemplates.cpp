@@ -153,6 +153,8 @@ void BuildScannerPowerUp(GameObject& root) {
   markers->scannerController = scan;
   markers->indicatorTemplate = &Engine::Templates::Get(ScanMarkerName);
   markers->timeBeforeHide = 8.0f;
+  // A scan near a rich vein, and a second one while its marks still show.
+  markers->prewarm = 96;
   markers->scannerResultSfx = &ScanResultSound();
   root.AddComponent<Kiv::Injection::AutoInjector>()->Add(scan);
 }
