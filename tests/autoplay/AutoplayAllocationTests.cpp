@@ -1,4 +1,5 @@
 #include "autoplay/AutoplayBot.h"
+#include "content/config/ConfigAssets.h"
 #include "engine/core/SceneManager.h"
 #include "frame/InjectionContainer.h"
 #include "gameplay/powerups/PowerUpManager.h"
@@ -8,11 +9,16 @@
 #include "tests/support/AllocationCounter.h"
 #include "tests/support/HeadlessGame.h"
 
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
+namespace fs = std::filesystem;
 using TestSupport::HeadlessGame;
 
 // Long enough for the scene's start-up: the intro, the first dig, the first delivery.
@@ -102,11 +108,29 @@ std::string Describe(const std::vector<Allocating>& allocating) {
 }
 
 // Digging a whole cave, every seed's own: new tiles revealed, deposits broken, pick-ups
-// grabbed and delivered, bodies coming to rest and waking.
-class DigAllocationTest : public ::testing::TestWithParam<uint64_t> {};
+// grabbed and delivered, bodies coming to rest and waking. Dig mode only: the first wave is
+// due an hour into the run.
+class DigAllocationTest : public ::testing::TestWithParam<uint64_t> {
+protected:
+  DigAllocationTest() {
+    fs::remove_all(_dir);
+    fs::copy(Content::ConfigDirectory(), _dir, fs::copy_options::recursive);
+    const fs::path waves = _dir / "waves.json";
+    nlohmann::ordered_json j = nlohmann::ordered_json::parse(std::ifstream(waves));
+    j["waveInterval"] = 3600;
+    std::ofstream(waves) << j.dump(2);
+    Content::LoadConfigAssets(_dir);
+  }
+  ~DigAllocationTest() override {
+    std::error_code ignored;
+    fs::remove_all(_dir, ignored);
+  }
+
+  HeadlessGame _game{"autoplay-alloc", GetParam()};
+  const fs::path _dir = fs::temp_directory_path() / ("driller-alloc-config-" + std::to_string(::getpid()));
+};
 
 TEST_P(DigAllocationTest, WarmDigFramesAllocateNothing) {
-  HeadlessGame game("autoplay-alloc", GetParam());
   const auto& bot =
       Autoplay::AutoplayBot::Create(Kiv::Injection::InjectionContainer::Instance().SharedInjector(), true);
   Autoplay::AutoplaySummary warm;
@@ -117,8 +141,6 @@ TEST_P(DigAllocationTest, WarmDigFramesAllocateNothing) {
   EXPECT_GT(bot.Summary().pickUpsDelivered, warm.pickUpsDelivered + 20);
 }
 
-// Seed 2 still allocates in one frame, some 6,500 frames in, when a bomb's body and a collider
-// of a size not seen before join the world long after the bomb was thrown.
-INSTANTIATE_TEST_SUITE_P(Seeds, DigAllocationTest, ::testing::Values(1u, 3u, 4u, 5u, 6u));
+INSTANTIATE_TEST_SUITE_P(Seeds, DigAllocationTest, ::testing::Values(1u, 2u, 3u, 4u, 5u, 6u));
 
 } // namespace
