@@ -14,7 +14,7 @@ struct AutoplaySummary {
   int64_t wavesCompleted = 0;
   // Killed by the turret: an enemy that dies striking the camp does not count.
   int64_t enemiesKilled = 0;
-  // The camp's health as a share of its maximum, as last seen (full before any run).
+  // The lowest share of its maximum health the camp fell to in any run (full before any run).
   double campHp = 1.0;
   int64_t upgradesBought = 0;
   int64_t powerUpsUsed = 0;

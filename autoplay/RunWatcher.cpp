@@ -10,6 +10,8 @@
 #include "gameplay/upgrades/UpgradeManager.h"
 #include "gameplay/waves/WaveManager.h"
 
+#include <algorithm>
+
 namespace Autoplay {
 
 RunWatcher::RunWatcher(AutoplaySummary& summary) : _summary(summary), _wavesBefore(summary.wavesCompleted) {}
@@ -49,7 +51,8 @@ void RunWatcher::Update(Kiv::Injection::Injector& injector) {
   if (!_waves) _waves = injector.Get<Gameplay::WaveManager>();
   if (_waves) _summary.wavesCompleted = _wavesBefore + _waves->WaveCompleteCount();
   const float max = _camp->MaxHp();
-  _summary.campHp = max > 0.0f ? _camp->Hp() / max : 0.0f;
+  // The lowest share any run's camp fell to: a fallen camp still shows once the next run starts.
+  _summary.campHp = std::min(_summary.campHp, max > 0.0f ? static_cast<double>(_camp->Hp() / max) : 0.0);
 }
 
 RunWatcher::~RunWatcher() {
