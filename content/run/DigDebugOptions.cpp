@@ -55,9 +55,9 @@ void DigDebugOptions::Start() {
     if (_gameModeManager) _gameModeManager->Change(Gameplay::GameMode::Dig);
   });
   // A look at the upgrade screens without flying there.
-  for (const auto& [name, place] : {std::pair{"Fly to the rig's shop", CampLayout::DigUpgradeArea},
-                                    std::pair{"Fly to the armoury", CampLayout::ProtectUpgradeArea}})
-    options.AddAction("Upgrades", name, [this, place] { FlyHeroTo(place); });
+  for (const auto& area : {std::pair{"Fly to the rig's shop", CampLayout::DigUpgradeArea},
+                           std::pair{"Fly to the armoury", CampLayout::ProtectUpgradeArea}})
+    options.AddAction("Upgrades", area.first, [this, place = area.second] { FlyHeroTo(place); });
   options.AddFloat(
       "Time", "Time scale", [] { return Engine::Time::TimeScale(); }, [](float v) { Engine::Time::SetTimeScale(v); },
       0.0f, 4.0f);
