@@ -20,16 +20,19 @@ AutoplayBot& AutoplayBot::Create(std::shared_ptr<Kiv::Injection::Injector> injec
 
 void AutoplayBot::Awake() {
   // Dropped while the scene's objects still exist, so the pilot can let go of their events.
-  _unloadingToken = Engine::SceneManager::OnSceneUnloading().Subscribe([this](Engine::Scene&) {
-    _powerUps.reset();
-    _pilot.reset();
-    _presser.reset();
-    _watcher.reset();
-    _defender.reset();
-    _shopper.reset();
-    _endWatcher.reset();
-    _flow.reset();
-  });
+  _unloadingToken = Engine::SceneManager::OnSceneUnloading().Subscribe([this](Engine::Scene&) { DropSceneHelpers(); });
+}
+
+// The power-up presser goes before the pilot it reads.
+void AutoplayBot::DropSceneHelpers() {
+  _powerUps.reset();
+  _pilot.reset();
+  _presser.reset();
+  _watcher.reset();
+  _defender.reset();
+  _shopper.reset();
+  _endWatcher.reset();
+  _flow.reset();
 }
 
 void AutoplayBot::Update() {
@@ -67,14 +70,7 @@ void AutoplayBot::Update() {
 
 void AutoplayBot::OnDestroy() {
   Engine::SceneManager::OnSceneUnloading().Unsubscribe(_unloadingToken);
-  _powerUps.reset();
-  _pilot.reset();
-  _presser.reset();
-  _watcher.reset();
-  _defender.reset();
-  _shopper.reset();
-  _endWatcher.reset();
-  _flow.reset();
+  DropSceneHelpers();
 }
 
 } // namespace Autoplay

@@ -41,6 +41,9 @@ public:
   void OnDestroy() override;
 
 private:
+  // Everything that found its objects in the current scene.
+  void DropSceneHelpers();
+
   std::shared_ptr<Kiv::Injection::Injector> _injector;
   AutoplaySummary _summary;
   bool _digOnly = false;
