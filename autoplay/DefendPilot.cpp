@@ -49,8 +49,9 @@ bool DefendPilot::FindScene() {
   _camp = injector.Get<Gameplay::CampHealthController>();
   _camera = injector.Get<Engine::Camera>();
   _config = injector.Get<Gameplay::IGameplayConfig>();
+  if (!(_modes && _waves && _enemies && _zone && _camp && _camera && _config)) return false;
   _shotSpeed = std::max(1.0f, Content::ConfigAssets().Get<Gameplay::ProjectileSettings>("turretProjectile").speed);
-  return _modes && _waves && _enemies && _zone && _camp && _camera && _config;
+  return true;
 }
 
 std::optional<glm::vec3> DefendPilot::Errand() const {

@@ -103,10 +103,7 @@ void DigPilot::RecordBalance() {
 
 // Something solid the hero cannot pass stands in the camp's air there (a deck, a booth).
 bool DigPilot::IsBuiltOn(const glm::vec3& cell) const {
-  const int hero = _hero->GetGameObject().Layer();
-  Engine::LayerMask solid = 0;
-  for (int layer = 0; layer < Engine::Layers::Count; ++layer)
-    if (Engine::Layers::Collides(hero, layer)) solid |= 1u << layer;
+  const Engine::LayerMask solid = Engine::Layers::CollisionMask(_hero->GetGameObject().Layer());
   std::array<Engine::Collider*, 4> found{};
   return Engine::Physics::OverlapBox(cell, glm::vec3(0.3f), found, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), solid,
                                      Engine::Physics::Triggers::Ignore) > 0;

@@ -71,11 +71,14 @@ const UpgradeAreaController* ShopPilot::CheapestArea() const {
   float best = std::numeric_limits<float>::max();
   const UpgradeAreaController* cheapest = nullptr;
   for (const UpgradeAreaController* area : {_digArea.Get(), _protectArea.Get()})
-    for (const UpgradeData& upgrade : _upgrades->GetUpgradesByType(area->UpgradeTypeData()))
-      if (_upgrades->IsAffordable(upgrade, *_balance) && PriceOf(*_upgrades, upgrade) < best) {
-        best = PriceOf(*_upgrades, upgrade);
+    for (const UpgradeData& upgrade : _upgrades->GetUpgradesByType(area->UpgradeTypeData())) {
+      if (!_upgrades->IsAffordable(upgrade, *_balance)) continue;
+      const float price = PriceOf(*_upgrades, upgrade);
+      if (price < best) {
+        best = price;
         cheapest = area;
       }
+    }
   return cheapest;
 }
 
