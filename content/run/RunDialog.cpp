@@ -22,7 +22,7 @@ constexpr float ButtonHeight = 96.0f;
 void Height(Engine::GameObject& o, float height) { o.AddComponent<Engine::LayoutElement>()->preferredHeight = height; }
 } // namespace
 
-Engine::Transform& Panel(Engine::GameObject& root, float width) {
+Engine::Transform& Panel(Engine::GameObject& root, float width, Engine::Padding padding) {
   RectTransform::Of(root).Stretch();
   Engine::Image& backdrop = UiBuild::Panel(root.GetTransform(), "Backdrop", HomeStyle::Backdrop);
   backdrop.Rect().Stretch();
@@ -34,7 +34,7 @@ Engine::Transform& Panel(Engine::GameObject& root, float width) {
   panel.Rect().SetAnchor({0.5f, 0.5f}).SetSize({width, 0});
   panel.GetGameObject().AddComponent<Engine::PointerBlocker>();
   auto* column = panel.GetGameObject().AddComponent<Engine::VerticalLayoutGroup>();
-  column->padding = {32, 32, 30, 32};
+  column->padding = padding;
   column->spacing = 18;
   column->controlChildWidth = true;
   column->controlChildHeight = true;

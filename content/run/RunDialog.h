@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/render/Color.h"
+#include "engine/ui/UiTypes.h"
 
 #include <string_view>
 
@@ -15,8 +16,9 @@ class Transform;
 // and rows of text and wide buttons. Canvas units of the run's 800-unit square.
 namespace Content::RunDialog {
 
-// The backdrop and the panel, centred; rows added under the returned panel stack top down.
-Engine::Transform& Panel(Engine::GameObject& root, float width);
+// The backdrop and the panel, centred; rows added under the returned panel stack top down,
+// padding kept free inside its edges.
+Engine::Transform& Panel(Engine::GameObject& root, float width, Engine::Padding padding = {32, 32, 30, 32});
 // A row of text as tall as height; wraps at the panel's width.
 Engine::Label& Row(Engine::Transform& panel, std::string_view text, float size, const Engine::Color& color,
                    float height, bool bold = false);

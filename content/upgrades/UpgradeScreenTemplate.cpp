@@ -1,17 +1,16 @@
 #include "content/home/HomeStyle.h"
 #include "content/home/UiBuild.h"
+#include "content/run/RunDialog.h"
 #include "content/templates/TemplateSounds.h"
 #include "content/upgrades/UpgradeStyle.h"
 #include "content/upgrades/UpgradeUi.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutElement.h"
-#include "engine/ui/PointerBlocker.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "frame/AutoInjector.h"
@@ -114,28 +113,13 @@ void Build(Engine::GameObject& root) {
   auto* screen = root.AddComponent<UpgradeScreen>();
   root.AddComponent<Kiv::Injection::AutoInjector>()->Add(screen);
   // Play is paused behind the dialog; taps on the dimmed backdrop stay here.
-  Engine::Image& backdrop = UiBuild::Panel(root.GetTransform(), "Backdrop", HomeStyle::Backdrop);
-  backdrop.Rect().Stretch();
-  backdrop.GetGameObject().AddComponent<Engine::PointerBlocker>();
+  Engine::Transform& panel = RunDialog::Panel(root, UpgradeStyle::PanelWidth, {28, 28, 26, 28});
 
-  Engine::Image& panel = UiBuild::Panel(root.GetTransform(), "Panel", HomeStyle::Panel, 30);
-  panel.outlineWidth = 3;
-  panel.outlineColor = HomeStyle::PanelEdge;
-  panel.Rect().SetAnchor({0.5f, 0.5f}).SetSize({UpgradeStyle::PanelWidth, 0});
-  panel.GetGameObject().AddComponent<Engine::PointerBlocker>();
-  auto* column = panel.GetGameObject().AddComponent<Engine::VerticalLayoutGroup>();
-  column->padding = {28, 28, 26, 28};
-  column->spacing = 18;
-  column->controlChildWidth = true;
-  column->controlChildHeight = true;
-  column->childForceExpandWidth = true;
-  panel.GetGameObject().AddComponent<Engine::ContentSizeFitter>()->verticalFit = Engine::FitMode::PreferredSize;
-
-  Engine::Label& title = UiBuild::Text(panel.GetTransform(), "UPGRADES", 44, HomeStyle::Title, true);
+  Engine::Label& title = UiBuild::Text(panel, "UPGRADES", 44, HomeStyle::Title, true);
   Sized(title.GetGameObject(), 64);
-  screen->buttonContainer = &BuildButtonColumn(panel.GetTransform()).GetTransform();
+  screen->buttonContainer = &BuildButtonColumn(panel).GetTransform();
 
-  RectTransform& footer = UiBuild::Node(panel.GetTransform(), "Footer");
+  RectTransform& footer = UiBuild::Node(panel, "Footer");
   Sized(footer.GetGameObject(), FooterHeight);
   auto* row = footer.GetGameObject().AddComponent<Engine::HorizontalLayoutGroup>();
   row->spacing = 20;
@@ -145,7 +129,7 @@ void Build(Engine::GameObject& root) {
   row->childForceExpandHeight = true;
   screen->repairButtonController = &BuildRepair(footer.GetTransform());
   screen->ResumeButton = &BuildResume(footer.GetTransform());
-  screen->CloseButton = &BuildClose(panel.GetTransform());
+  screen->CloseButton = &BuildClose(panel);
 
   screen->buttonTemplate = &UpgradeButtonTemplate();
   screen->openSfx = &OpenSound();
