@@ -49,7 +49,11 @@ bool DefendPilot::FindScene() {
   _camp = injector.Get<Gameplay::CampHealthController>();
   _camera = injector.Get<Engine::Camera>();
   _config = injector.Get<Gameplay::IGameplayConfig>();
-  if (!(_modes && _waves && _enemies && _zone && _camp && _camera && _config)) return false;
+  // All or nothing: Manning takes a found mode manager for a scene it can fight in.
+  if (!(_modes && _waves && _enemies && _zone && _camp && _camera && _config)) {
+    _modes = nullptr;
+    return false;
+  }
   _shotSpeed = std::max(1.0f, Content::ConfigAssets().Get<Gameplay::ProjectileSettings>("turretProjectile").speed);
   return true;
 }
